@@ -1,0 +1,25 @@
+#pragma once
+// The vexto-cli commands. Each returns the exit status: 0 done, 1 an input file is
+// unreadable or invalid, 2 a usage error.
+#include <string>
+#include <vector>
+
+namespace vexto::cli {
+
+using Args = std::vector<std::string>;  // the words after the command name
+
+int runInfo(const Args& args);
+int runAscii(const Args& args);
+int runReport(const Args& args);
+int runNumbers(const Args& args);
+int runImport(const Args& args);
+int runTeam(const Args& args);
+int runAnalysis(const Args& args);
+int runBatch(const Args& args);
+
+// Shared by the commands.
+int usageError(const std::string& message);  // prints the message and the usage, returns 2
+int inputError(const std::string& file, const std::string& why);  // one line, returns 1
+void printUsage();
+
+}  // namespace vexto::cli

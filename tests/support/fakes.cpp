@@ -1,0 +1,84 @@
+#include "support/fakes.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace vexto::test {
+
+bool ScriptedPrompter::askYesNo(const std::string& title, const std::string& text) {
+    asked.push_back({"yesno", title, text, MessageIcon::Question, {}});
+    Answer a = Answer::Yes;
+    if (!answers.empty()) {
+        a = answers.front();
+        answers.pop_front();
+    }
+    return a == Answer::Yes;
+}
+
+Answer ScriptedPrompter::askYesNoCancel(const std::string& title, const std::string& text) {
+    asked.push_back({"yesnocancel", title, text, MessageIcon::Question, {}});
+    Answer a = Answer::Yes;
+    if (!answers.empty()) {
+        a = answers.front();
+        answers.pop_front();
+    }
+    return a;
+}
+
+void ScriptedPrompter::message(MessageIcon icon, const std::string& title, const std::string& text) {
+    asked.push_back({"message", title, text, icon, {}});
+}
+
+std::optional<std::string> ScriptedPrompter::chooseOpenFile(const FileDialogSpec& spec) {
+    asked.push_back({"open", spec.title, spec.filterLabel, MessageIcon::Information, spec});
+    if (files.empty()) return std::nullopt;
+    auto f = files.front();
+    files.pop_front();
+    return f;
+}
+
+std::optional<std::string> ScriptedPrompter::chooseSaveFile(const FileDialogSpec& spec) {
+    asked.push_back({"save", spec.title, spec.filterLabel, MessageIcon::Information, spec});
+    if (files.empty()) return std::nullopt;
+    auto f = files.front();
+    files.pop_front();
+    return f;
+}
+
+void RecordingObserver::sheetRefresh(SheetRefresh kind) {
+    calls.push_back(kind == SheetRefresh::AfterAppend   ? "sheet:append"
+                    : kind == SheetRefresh::AfterInsert ? "sheet:insert"
+                                                        : "sheet");
+}
+
+int RecordingObserver::count(const std::string& call) const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
+
+TempDir::TempDir() {
+    std::string templ = (std::filesystem::temp_directory_path() / "vexto-test-XXXXXX").string();
+    if (!mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
+    dir_ = templ;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ec);
+    std::filesystem::remove_all(dir_, ec);
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace vexto::test

@@ -1,0 +1,85 @@
+#pragma once
+// Scripted stand-ins for the ports: answers are queued, everything asked is recorded.
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/ports.h"
+
+namespace vexto::test {
+
+struct Asked {
+    std::string kind;  // "yesno", "yesnocancel", "message", "open", "save"
+    std::string title;
+    std::string text;  // message text, or the filter label of a file dialog
+    MessageIcon icon = MessageIcon::Information;
+    FileDialogSpec dialog;
+};
+
+class ScriptedPrompter : public Prompter {
+public:
+    std::deque<Answer> answers;                      // for questions; Yes when empty
+    std::deque<std::optional<std::string>> files;    // for file choosers; cancel when empty
+    std::vector<Asked> asked;
+
+    bool askYesNo(const std::string& title, const std::string& text) override;
+    Answer askYesNoCancel(const std::string& title, const std::string& text) override;
+    void message(MessageIcon icon, const std::string& title, const std::string& text) override;
+    std::optional<std::string> chooseOpenFile(const FileDialogSpec& spec) override;
+    std::optional<std::string> chooseSaveFile(const FileDialogSpec& spec) override;
+
+    const Asked& last() const { return asked.back(); }
+};
+
+class RecordingObserver : public SessionObserver {
+public:
+    std::vector<std::string> calls;  // "sheet:append", "status", "field", "title:<t>", ...
+    std::vector<std::string> titles;
+
+    void sheetRefresh(SheetRefresh kind) override;
+    void statusInvalidated() override { calls.push_back("status"); }
+    void fieldRepaint() override { calls.push_back("field"); }
+    void titleChanged(const std::string& t) override { calls.push_back("title"); titles.push_back(t); }
+    void clockRepaint() override { calls.push_back("clock"); }
+    void actionButtonsRebuilt() override { calls.push_back("actions"); }
+    void playerButtonsRebuilt() override { calls.push_back("players"); }
+    void playerButtonsRepaint() override { calls.push_back("players-repaint"); }
+    void sportChanged() override { calls.push_back("sport"); }
+    void anonymousModeChanged(bool on) override { calls.push_back(on ? "anon-on" : "anon-off"); }
+    void commentsLoaded() override { calls.push_back("comments"); }
+    int count(const std::string& call) const;
+};
+
+class ManualTime : public TimeSource {
+public:
+    std::int64_t t = 1'700'000'000;
+    std::int64_t now() override { return t; }
+};
+
+// A session-free bundle of the three fakes.
+struct FakePorts {
+    ScriptedPrompter prompter;
+    RecordingObserver observer;
+    ManualTime time;
+    Ports ports{prompter, observer, time};
+};
+
+// A temporary folder removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+    const std::string& dir() const { return dir_; }
+
+private:
+    std::string dir_;
+};
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& bytes);
+
+}  // namespace vexto::test
