@@ -1,0 +1,1 @@
+# files benchmarks are listed here

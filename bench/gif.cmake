@@ -1,0 +1,1 @@
+# gif benchmarks are listed here

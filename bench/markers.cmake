@@ -1,0 +1,1 @@
+# markers benchmarks are listed here

@@ -1,0 +1,1 @@
+# numbers benchmarks are listed here

@@ -1,0 +1,1 @@
+# GIF encoder files are listed here

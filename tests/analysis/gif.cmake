@@ -1,0 +1,1 @@
+# GIF encoder tests are listed here
