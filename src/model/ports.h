@@ -29,6 +29,8 @@ public:
     // A path (native, UTF-8) or nothing when cancelled.
     virtual std::optional<std::string> chooseOpenFile(const FileDialogSpec& spec) = 0;
     virtual std::optional<std::string> chooseSaveFile(const FileDialogSpec& spec) = 0;
+    // Shows a written document (a report) with the desktop's viewer; the program does not wait.
+    virtual void openDocument(const std::string& path) = 0;
 };
 
 enum class SheetRefresh { Plain, AfterAppend, AfterInsert };

@@ -28,6 +28,8 @@ public:
     void message(MessageIcon icon, const std::string& title, const std::string& text) override;
     std::optional<std::string> chooseOpenFile(const FileDialogSpec& spec) override;
     std::optional<std::string> chooseSaveFile(const FileDialogSpec& spec) override;
+    void openDocument(const std::string& path) override { opened.push_back(path); }
+    std::vector<std::string> opened;
 
     const Asked& last() const { return asked.back(); }
 };
