@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "model/session.h"
+#include "support/fakes.h"
+
+namespace vexto {
+namespace {
+
+constexpr int kCw = 603, kCh = 383;
+
+TEST(FieldInput, WindowPointsBecomeFieldUnitsTurnedWhenAttackingRightToLeft) {
+    struct Case {
+        int x, y;
+        std::uint32_t direction;
+        FieldPoint stored;
+    };
+    for (auto c : {Case{302, 192, 0, {165, 105}}, Case{302, 192, 1, {165, 105}}, Case{0, 0, 1, {330, 210}},
+                   Case{0, 0, 0, {0, 0}}, Case{602, 382, 0, {329, 209}}, Case{602, 0, 1, {1, 210}}}) {
+        EXPECT_EQ(windowToField(c.x, c.y, kCw, kCh, SportKind::Soccer, c.direction), c.stored)
+            << c.x << "," << c.y << " dir " << c.direction;
+    }
+    // Basketball units.
+    EXPECT_EQ(windowToField(603, 325, 603, 325, SportKind::Basketball, 0), (FieldPoint{330, 178}));
+}
+
+class FieldPane : public ::testing::Test {
+protected:
+    Session s;
+    test::FakePorts f;
+    void press(int x, int y) { fieldPress(s, f.ports, x, y, kCw, kCh); }
+    void release() { fieldRelease(s, f.ports, kCw, kCh); }
+};
+
+TEST_F(FieldPane, AMoveShorterThanTwelvePixelsIsAClick) {
+    press(100, 100);
+    EXPECT_FALSE(fieldMove(s, f.ports, 111, 100));
+    release();
+    EXPECT_FALSE(s.recording.carry.has_value());
+    EXPECT_TRUE(s.recording.positionGiven);
+    EXPECT_EQ(s.recording.pendingX, windowToField(100, 100, kCw, kCh, SportKind::Soccer, 0).x);
+}
+
+TEST_F(FieldPane, AStraightDragOfAHundredPixelsGivesNinePoints) {
+    press(100, 100);
+    for (int x = 101; x <= 200; ++x) fieldMove(s, f.ports, x, 100);
+    ASSERT_TRUE(s.recording.carry.has_value());
+    EXPECT_EQ(s.recording.carry->size(), 9u);
+    EXPECT_EQ(s.recording.carry->back().windowX, 196);
+    release();
+    EXPECT_TRUE(s.field.trail.empty());
+    EXPECT_EQ(s.recording.carry->back().x, windowToField(196, 100, kCw, kCh, SportKind::Soccer, 0).x);
+    EXPECT_EQ(s.recording.carry->back().windowX, 196) << "the path is still drawn where it was dragged";
+    // The next press discards the pending path.
+    press(5, 5);
+    EXPECT_FALSE(s.recording.carry.has_value());
+}
+
+TEST_F(FieldPane, ModifierMovesAndReleasesWithoutAPressAreIgnored) {
+    EXPECT_FALSE(fieldRelease(s, f.ports, kCw, kCh));  // left over from a file dialog
+    EXPECT_FALSE(s.recording.positionGiven);
+    EXPECT_FALSE(fieldMove(s, f.ports, 300, 300));
+    press(10, 10);
+    release();
+    s.field.pressSeen = false;  // cleared before a file dialog
+    s.field.buttonDown = true;
+    EXPECT_FALSE(fieldRelease(s, f.ports, kCw, kCh));
+}
+
+TEST_F(FieldPane, ASecondClickBeforeTheActionReplacesTheMarkedPoint) {
+    press(10, 10);
+    release();
+    press(50, 60);
+    release();
+    ASSERT_EQ(s.field.trail.size(), 1u);
+    EXPECT_EQ(s.field.trail[0].x, 50);
+    EXPECT_EQ(s.recording.pendingX, windowToField(50, 60, kCw, kCh, SportKind::Soccer, 0).x);
+}
+
+TEST_F(FieldPane, TrailKeepsTenPointsAndAgesThemAfterTenSeconds) {
+    for (int i = 0; i < 11; ++i) {
+        press(i * 20, 5);
+        release();
+        s.recording.positionGiven = false;  // as after a commit
+        if (i == 0) ++f.time.t;
+    }
+    ASSERT_EQ(s.field.trail.size(), 10u);
+    EXPECT_EQ(s.field.trail.front().x, 20) << "the oldest point was dropped";
+    f.time.t += 9;
+    ageClickTrail(s, f.ports);
+    EXPECT_EQ(s.field.trail.size(), 10u);
+    f.time.t += 1;
+    ageClickTrail(s, f.ports);
+    EXPECT_TRUE(s.field.trail.empty());
+}
+
+TEST_F(FieldPane, AnonymousClickGivesPlayerZero) {
+    toggleAnonymousPlayerMode(s, f.ports);
+    press(10, 10);
+    release();
+    EXPECT_TRUE(s.recording.playerGiven);
+    EXPECT_EQ(s.recording.pendingPlayer, 0);
+}
+
+}  // namespace
+}  // namespace vexto
