@@ -1,9 +1,23 @@
 #include "numbers/report_common.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 
 namespace vexto::report {
+
+void appendCount(std::string& out, std::uint32_t value) {
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, r.ptr);
+}
+
+void appendShare(std::string& out, double value) {
+    // to_chars with a precision prints as printf does, without parsing a format each time.
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 2);
+    out.append(buf, r.ptr);
+}
 
 void appendf(std::string& out, const char* format, ...) {
     char buf[256];

@@ -18,6 +18,11 @@ inline double percent(std::uint32_t count, std::uint32_t total) {
     return total == 0 ? 0.0 : (static_cast<double>(count) / total) * 100.0;
 }
 
+// Appends a count in decimal.
+void appendCount(std::string& out, std::uint32_t value);
+// Appends a share with two decimals, rounded exactly as printf's "%.2f".
+void appendShare(std::string& out, double value);
+
 // Appends printf-formatted text.
 void appendf(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 

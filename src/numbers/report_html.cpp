@@ -33,13 +33,23 @@ void tableStart(std::string& out, const char* first) {
             first, "Corretos", "Errados", "Total");
 }
 
+void countAndShare(std::string& out, std::uint32_t count, std::uint32_t total) {
+    out += "<td align=right>";
+    report::appendCount(out, count);
+    out += "</td><td align=right>";
+    report::appendShare(out, percent(count, total));
+    out += "%</td>";
+}
+
 void tableRow(std::string& out, const std::string& label, const OutcomeCounts& n) {
-    out += "<tr><td>" + escapeHtml(label) + "</td>";
-    appendf(out, "<td align=right>%u</td><td align=right>%.2f%%</td>", n.correct,
-            percent(n.correct, n.total()));
-    appendf(out, "<td align=right>%u</td><td align=right>%.2f%%</td>", n.wrong,
-            percent(n.wrong, n.total()));
-    appendf(out, "<td align=right>%u</td></tr>\r\n", n.total());
+    out += "<tr><td>";
+    out += escapeHtml(label);
+    out += "</td>";
+    countAndShare(out, n.correct, n.total());
+    countAndShare(out, n.wrong, n.total());
+    out += "<td align=right>";
+    report::appendCount(out, n.total());
+    out += "</td></tr>\r\n";
 }
 
 }  // namespace

@@ -32,6 +32,13 @@ void heading(std::string& out, const std::string& text) {
     rule(out, text.size() + 2);
 }
 
+// "(37.50%)"
+void share(std::string& line, double value) {
+    line += '(';
+    report::appendShare(line, value);
+    line += "%)";
+}
+
 // Column positions: label, correct count, correct share, wrong count, wrong share, total.
 struct Columns {
     std::size_t correct, correctShare, wrong, wrongShare, total;
@@ -56,15 +63,15 @@ std::size_t columnHeading(std::string& out, const std::string& first, const Colu
 void row(std::string& out, const std::string& label, const OutcomeCounts& n, const Columns& c) {
     std::string line = label;
     padTo(line, c.correct);
-    appendf(line, "%u", n.correct);
+    report::appendCount(line, n.correct);
     padTo(line, c.correctShare);
-    appendf(line, "(%.2f%%)", percent(n.correct, n.total()));
+    share(line, percent(n.correct, n.total()));
     padTo(line, c.wrong);
-    appendf(line, "%u", n.wrong);
+    report::appendCount(line, n.wrong);
     padTo(line, c.wrongShare);
-    appendf(line, "(%.2f%%)", percent(n.wrong, n.total()));
+    share(line, percent(n.wrong, n.total()));
     padTo(line, c.total);
-    appendf(line, "%u", n.total());
+    report::appendCount(line, n.total());
     endLine(out, line);
 }
 
