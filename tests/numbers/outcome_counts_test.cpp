@@ -65,7 +65,8 @@ TEST(OutcomeTally, EmptyTableAndRosterCountNothing) {
 }
 
 // The tally must give exactly what one countOutcomes per cell gives, whatever the codes and
-// numbers: near together, scattered over the whole 32-bit range, duplicated, negative.
+// numbers: near together (odd seeds), scattered over the whole 32-bit range and negative
+// (even seeds), duplicated, and events just outside the range of the table.
 TEST(OutcomeTally, AgreesWithCountOutcomesOnRandomSessions) {
     for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         SCOPED_TRACE(seed);
@@ -83,17 +84,18 @@ TEST(OutcomeTally, AgreesWithCountOutcomesOnRandomSessions) {
         }
         s.roster.count = static_cast<std::int32_t>(pick(24));
         for (std::int32_t i = 0; i < s.roster.count; ++i) {
-            std::int32_t number = scattered ? static_cast<std::int32_t>(rng()) : static_cast<std::int32_t>(pick(30)) - 2;
+            std::int32_t number = scattered ? static_cast<std::int32_t>(rng()) : static_cast<std::int32_t>(pick(30));
             if (i > 0 && pick(5) == 0) number = s.roster[pick(static_cast<std::uint32_t>(i))].number;
             s.roster[static_cast<std::size_t>(i)].number = number;
         }
         for (int k = 0; k < 3000; ++k) {
             EventRecord e;
-            e.actionCode = pick(6) == 0 ? static_cast<std::uint32_t>(rng()) : s.actions[pick(nActions)].code;
+            e.actionCode = pick(6) == 0 ? (pick(2) == 0 ? static_cast<std::uint32_t>(rng()) : 6990 + pick(40))
+                                         : s.actions[pick(nActions)].code;
             if (s.roster.count > 0 && pick(4) != 0)
                 e.player = static_cast<std::uint32_t>(s.roster[pick(static_cast<std::uint32_t>(s.roster.count))].number);
             else
-                e.player = pick(3) == 0 ? 0 : static_cast<std::uint32_t>(rng());
+                e.player = pick(3) == 0 ? pick(40) : static_cast<std::uint32_t>(rng());
             e.outcome = static_cast<std::uint8_t>(pick(3) == 0 ? pick(6) : 3 + pick(2));
             s.events.append(e);
         }
