@@ -1,0 +1,81 @@
+#include "files/event_sequence_import.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "files/atomic_file.h"
+#include "files/binary_io.h"
+#include "files/records.h"
+#include "model/ports.h"
+#include "model/session.h"
+
+namespace vexto {
+
+bool parseEventSequence(std::string_view bytes, EventSequence& out, std::string& error) {
+    ByteReader r(bytes);
+    EventSequence seq;
+    if (!r.u32(seq.announced)) {
+        error = bytes.empty() ? "o arquivo está vazio" : reasonEnded("número de eventos");
+        return false;
+    }
+    // Never more records than the bytes hold, whatever the count says.
+    const std::uint64_t present = r.remaining() / kEventRecordSize;
+    const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(seq.announced, present));
+    const unsigned char* p = nullptr;
+    r.block(n * kEventRecordSize, p);
+    seq.events.resize(n);
+    for (std::size_t i = 0; i < n; ++i) seq.events[i] = decodeEvent(p + i * kEventRecordSize);
+    out = std::move(seq);
+    return true;
+}
+
+void applyEventSequence(Session& s, Ports& ports, const std::string& path, std::vector<EventRecord>&& events) {
+    s.sessionFileName = path;
+    ports.observer.titleChanged(composeTitle(s.sessionFileName));
+    clearEvents(s);
+    s.events.swap(events);
+    if (!s.events.empty()) {
+        s.recording.clearSelection();
+        s.modified = true;
+    }
+    ports.observer.sheetRefresh(SheetRefresh::AfterAppend);
+    ports.observer.statusInvalidated();
+    s.comments.clear();
+    // The old files hold soccer events; an edited soccer table stays as it is.
+    if (s.sport != SportKind::Soccer) changeSport(s, ports, SportKind::Soccer, true);
+    ports.prompter.message(MessageIcon::Information, "Aviso",
+                           "Como resultado do processo de importação, os\n"
+                           "comentários estão em branco e o esporte foi definido como futebol.");
+}
+
+bool importEventSequence(Session& s, Ports& ports) {
+    s.field.pressSeen = false;
+    auto chosen = ports.prompter.chooseOpenFile(
+        {"Carregar Sequência de Eventos", "Event Sequence Files", "*.esf", "esf", false});
+    if (!chosen || chosen->empty()) return false;
+    return importEventSequenceFile(s, ports, *chosen);
+}
+
+bool importEventSequenceFile(Session& s, Ports& ports, const std::string& path) {
+    std::string bytes, why;
+    EventSequence seq;
+    if (!readWholeFile(path, bytes, why)) {
+        ports.prompter.message(MessageIcon::Error, "Impossível Abrir",
+                               "Não foi possível abrir \"" + path + "\": " + why);
+        return false;
+    }
+    if (!parseEventSequence(bytes, seq, why)) {
+        ports.prompter.message(MessageIcon::Error, "Impossível Abrir",
+                               "O arquivo \"" + path + "\" não é uma sequência de eventos válida: " + why);
+        return false;
+    }
+    if (!seq.complete())
+        ports.prompter.message(MessageIcon::Warning, "Arquivo Incompleto",
+                               "O arquivo \"" + path + "\" termina antes do fim: indica " +
+                                   std::to_string(seq.announced) + " eventos, mas só contém dados para " +
+                                   std::to_string(seq.events.size()) + ".\nForam importados os eventos completos.");
+    applyEventSequence(s, ports, path, std::move(seq.events));
+    return true;
+}
+
+}  // namespace vexto

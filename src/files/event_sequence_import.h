@@ -1,0 +1,36 @@
+#pragma once
+// Import of the event sequence files (*.esf) of earlier versions: an event count and the
+// packed 20-byte event records, nothing else.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/event_list.h"
+
+namespace vexto {
+
+struct Session;
+struct Ports;
+
+struct EventSequence {
+    std::uint32_t announced = 0;      // the count the file gives
+    std::vector<EventRecord> events;  // the complete records present, at most `announced`
+    bool complete() const { return events.size() == announced; }
+};
+
+// A file too short to hold its count is refused (false, reason in `error`). A file that
+// ends early gives the complete records it has; bytes after the last record are ignored.
+bool parseEventSequence(std::string_view bytes, EventSequence& out, std::string& error);
+
+// Replaces the session's events by the imported ones, ties the session to `path`, empties
+// the comments, makes soccer the sport and tells the operator so.
+void applyEventSequence(Session& s, Ports& ports, const std::string& path, std::vector<EventRecord>&& events);
+
+// "&Importar eventos de outras versões...": the open dialog, then importEventSequenceFile.
+bool importEventSequence(Session& s, Ports& ports);
+// A file that cannot be read is reported and changes nothing; a short one is imported as
+// far as it goes, with a warning.
+bool importEventSequenceFile(Session& s, Ports& ports, const std::string& path);
+
+}  // namespace vexto

@@ -1,0 +1,98 @@
+#include "files/team_file.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "files/atomic_file.h"
+#include "files/binary_io.h"
+#include "files/records.h"
+#include "model/ports.h"
+#include "model/session.h"
+
+namespace vexto {
+
+namespace {
+
+FileDialogSpec teamDialog(const char* title) {
+    // An existing team file is replaced without a question.
+    return {title, "Team Setup Files", "*.pse;*.pst", "pse", false};
+}
+
+}  // namespace
+
+std::string serializeTeam(const Session& s) {
+    ByteWriter w;
+    w.reserve(teamSectionsSize(s.roster, s.buttons.buttons));
+    writeTeamSections(w, s.roster, s.buttons.buttons);
+    return w.take();
+}
+
+bool parseTeamFile(std::string_view bytes, std::vector<Player>& players, std::vector<PlayerButton>& buttons,
+                   std::string& error) {
+    if (bytes.empty()) {
+        error = "o arquivo está vazio";
+        return false;
+    }
+    ByteReader r(bytes);
+    std::vector<Player> p;
+    std::vector<PlayerButton> b;
+    if (!readTeamSections(r, p, b, error)) return false;
+    if (!r.atEnd()) {
+        error = reasonTrailing(r.remaining());
+        return false;
+    }
+    players = std::move(p);
+    buttons = std::move(b);
+    return true;
+}
+
+void applyTeam(Session& s, Ports& ports, std::vector<Player>&& players, std::vector<PlayerButton>&& buttons) {
+    const std::size_t count = std::min(players.size(), static_cast<std::size_t>(kRosterSlots));
+    for (std::size_t i = 0; i < count; ++i) s.roster[i] = std::move(players[i]);
+    s.roster.count = static_cast<std::int32_t>(count);
+    restorePlayerButtons(s, ports, std::move(buttons));
+}
+
+bool writeTeamFile(const Session& s, const std::string& path, std::string& error) {
+    return writeFileAtomically(path, serializeTeam(s), error);
+}
+
+bool loadTeamFileFrom(Session& s, Ports& ports, const std::string& path) {
+    std::string bytes, why;
+    std::vector<Player> players;
+    std::vector<PlayerButton> buttons;
+    if (!readWholeFile(path, bytes, why)) {
+        ports.prompter.message(MessageIcon::Error, "Impossível Abrir",
+                               "Não foi possível abrir \"" + path + "\": " + why);
+        return false;
+    }
+    if (!parseTeamFile(bytes, players, buttons, why)) {
+        ports.prompter.message(MessageIcon::Error, "Impossível Abrir",
+                               "O arquivo \"" + path + "\" não é um arquivo de time válido: " + why);
+        return false;
+    }
+    applyTeam(s, ports, std::move(players), std::move(buttons));
+    return true;
+}
+
+bool saveTeamFile(Session& s, Ports& ports) {
+    s.field.pressSeen = false;
+    auto chosen = ports.prompter.chooseSaveFile(teamDialog("Salvar Dados do Time"));
+    if (!chosen || chosen->empty()) return false;
+    std::string why;
+    if (!writeTeamFile(s, *chosen, why)) {
+        ports.prompter.message(MessageIcon::Error, "Impossível Salvar",
+                               "Não foi possível salvar \"" + *chosen + "\": " + why);
+        return false;
+    }
+    return true;
+}
+
+bool loadTeamFile(Session& s, Ports& ports) {
+    s.field.pressSeen = false;
+    auto chosen = ports.prompter.chooseOpenFile(teamDialog("Carregar Dados do Time"));
+    if (!chosen || chosen->empty()) return false;
+    return loadTeamFileFrom(s, ports, *chosen);
+}
+
+}  // namespace vexto

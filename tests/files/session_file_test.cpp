@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "file_fixtures.h"
+#include "files/session_file.h"
+#include "support/fakes.h"
+
+namespace vexto {
+namespace {
+
+using test::exampleSession;
+using test::exampleSessionBytes;
+using test::le32;
+
+TEST(SessionFile, ExampleIsWrittenByteForByte) {
+    const std::string expected = exampleSessionBytes();
+    ASSERT_EQ(expected.size(), 2744u);
+    const std::string written = serializeSession(exampleSession());
+    EXPECT_EQ(written, expected);
+    // The section starts the layout gives.
+    EXPECT_EQ(written.substr(2052, 4), le32(9));
+    EXPECT_EQ(written.substr(2056 + 24 * 9, 4), le32(2));
+    EXPECT_EQ(written.substr(2276 + 40, 4), le32(3));
+    // The fuzz corpus carries the same file, built by its own generator.
+    EXPECT_EQ(test::readFile(VEXTO_FUZZ_CORPUS "/session/ok-example-2744.vxs"), expected);
+}
+
+TEST(SessionFile, SaveAsLoadSaveGivesTheSameFile) {
+    test::TempDir dir;
+    const std::string path = dir.path("jogo.vxs");
+    test::FakePorts fp;
+    Session s = exampleSession();
+    s.modified = true;
+    s.field.pressSeen = true;
+    fp.prompter.files.push_back(path);
+    ASSERT_TRUE(saveSession(s, fp.ports, true));
+    const test::Asked& dialog = fp.prompter.last();
+    EXPECT_EQ(dialog.kind, "save");
+    EXPECT_EQ(dialog.title, "Salvar Sessão do Vexto");
+    EXPECT_EQ(dialog.dialog.filterLabel, "Vexto Scouting Data (*.vxs)");
+    EXPECT_EQ(dialog.dialog.filterPattern, "*.vxs");
+    EXPECT_EQ(dialog.dialog.defaultExtension, "vxs");
+    EXPECT_TRUE(dialog.dialog.overwritePrompt);
+    EXPECT_FALSE(s.field.pressSeen);
+    EXPECT_FALSE(s.modified);
+    EXPECT_EQ(s.sessionFileName, path);
+    EXPECT_EQ(fp.observer.titles.back(), composeTitle(path));
+    const std::string first = test::readFile(path);
+    EXPECT_EQ(first, exampleSessionBytes());
+
+    // Load into a session that holds something else entirely.
+    test::FakePorts lp;
+    Session t = test::busySession();
+    t.clock.running = true;
+    ASSERT_TRUE(loadSessionFile(t, lp.ports, path));
+    EXPECT_TRUE(lp.prompter.asked.empty());
+    EXPECT_EQ(t.sport, SportKind::Soccer);
+    EXPECT_EQ(t.comments, s.comments);
+    EXPECT_EQ(t.actions, s.actions);
+    EXPECT_EQ(t.events.records(), s.events.records());
+    EXPECT_EQ(t.roster.count, 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(t.roster[static_cast<std::size_t>(i)], s.roster[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(t.buttons.buttons, s.buttons.buttons);
+    EXPECT_EQ(t.sessionFileName, path);
+    EXPECT_FALSE(t.modified);
+    EXPECT_EQ(t.watchedAction, 0);
+    EXPECT_FALSE(t.clock.running);
+    EXPECT_EQ(t.clock.period, 1u);
+    EXPECT_FALSE(t.sheet.loading);
+    EXPECT_FALSE(t.recording.playerGiven || t.recording.positionGiven || t.recording.actionGiven);
+    // One sheet refresh for the whole block, the comments window, the final title.
+    EXPECT_EQ(lp.observer.count("sheet:append"), 1);
+    EXPECT_EQ(lp.observer.count("comments"), 1);
+    EXPECT_EQ(lp.observer.count("players"), 1);
+    EXPECT_EQ(lp.observer.titles.back(), composeTitle(path));
+
+    const std::string second = dir.path("de-novo.vxs");
+    lp.prompter.files.push_back(second);
+    ASSERT_TRUE(saveSession(t, lp.ports, true));
+    EXPECT_EQ(test::readFile(second), first);
+}
+
+TEST(SessionFile, SaveUsesTheSessionFileAndDialogOnlyWithoutOne) {
+    test::TempDir dir;
+    test::FakePorts fp;
+    Session s = exampleSession();
+    s.sessionFileName = dir.path("a.vxs");
+    s.modified = true;
+    ASSERT_TRUE(saveSession(s, fp.ports, false));
+    EXPECT_TRUE(fp.prompter.asked.empty());
+    EXPECT_EQ(test::readFile(dir.path("a.vxs")).size(), 2744u);
+
+    // No file yet: the dialog; cancelling it changes nothing.
+    s.sessionFileName.clear();
+    s.modified = true;
+    EXPECT_FALSE(saveSession(s, fp.ports, false));
+    EXPECT_EQ(fp.prompter.last().kind, "save");
+    EXPECT_TRUE(s.modified);
+    EXPECT_TRUE(s.sessionFileName.empty());
+}
+
+TEST(SessionFile, StoredCarryFirstIsLoadedLast) {
+    test::TempDir dir;
+    Session s = exampleSession();
+    s.sport = SportKind::Basketball;
+    s.actions = {{"Conducao", kConductionCode}, {"Passe", 7000}, {"Arremesso", 7001}};
+    test::writeFile(dir.path("c.vxs"), serializeSession(s));
+    test::FakePorts fp;
+    Session t;
+    ASSERT_TRUE(loadSessionFile(t, fp.ports, dir.path("c.vxs")));
+    EXPECT_EQ(t.sport, SportKind::Basketball);
+    ASSERT_EQ(t.actions.size(), 3u);
+    EXPECT_EQ(t.actions[0].code, 7001u);
+    EXPECT_EQ(t.actions[1].code, 7000u);
+    EXPECT_EQ(t.actions[2].code, kConductionCode);
+}
+
+std::string withEvents(std::uint32_t n) {
+    Session s;
+    s.comments.clear();
+    for (std::uint32_t i = 0; i < n; ++i) s.events.append({i, 1, 0, 0, 7000, 3, 1, 1});
+    return serializeSession(s);
+}
+
+TEST(SessionFile, LoadProgressTitles) {
+    struct Case {
+        std::uint32_t events;
+        std::size_t percentTitles;
+        int lastPercent;
+    };
+    // 150 events: a title per event, 0..99 and then 99 again; 50 events stop at 49;
+    // 1000 events: one title every 10 events.
+    for (const Case c : {Case{150, 150, 99}, Case{50, 50, 49}, Case{1000, 100, 99}, Case{0, 0, -1}}) {
+        SCOPED_TRACE(c.events);
+        std::vector<std::string> titles;
+        SessionData data;
+        std::string error;
+        ASSERT_TRUE(parseSessionFile(withEvents(c.events), data, error,
+                                     [&](const std::string& t) { titles.push_back(t); }));
+        ASSERT_EQ(titles.size(), c.percentTitles + 3);
+        EXPECT_EQ(titles[0], "Vexto 1.0 - Lendo... esporte e comentários");
+        EXPECT_EQ(titles[1], "Vexto 1.0 - Lendo... configuração das ações");
+        EXPECT_EQ(titles.back(), "Vexto 1.0 - Lendo... time");
+        for (std::size_t i = 0; i < c.percentTitles; ++i) {
+            int expected = static_cast<int>(std::min<std::size_t>(i, 99));
+            EXPECT_EQ(titles[2 + i], "Vexto 1.0 - Lendo eventos " + std::to_string(expected) + "%");
+        }
+        if (c.events > 0) {
+            EXPECT_EQ(titles[titles.size() - 2], "Vexto 1.0 - Lendo eventos " + std::to_string(c.lastPercent) + "%");
+        }
+        EXPECT_EQ(data.events.size(), c.events);
+    }
+}
+
+std::string replaced(std::string b, std::size_t at, const std::string& with) { return b.replace(at, with.size(), with); }
+
+TEST(SessionFile, BadFilesAreRejectedWholeAndTheSessionStaysAsItWas) {
+    const std::string ok = exampleSessionBytes();
+    const std::size_t events = 2056 + 9 * 24, roster = events + 4 + 40, buttons = roster + 4 + 3 * 52;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"empty", "", "o arquivo está vazio"},
+        {"sport cut", ok.substr(0, 3), "o arquivo termina antes do fim (faltam dados: esporte)"},
+        {"comments cut", ok.substr(0, 2000), "o arquivo termina antes do fim (faltam dados: comentários)"},
+        {"action count cut", ok.substr(0, 2054), "o arquivo termina antes do fim (faltam dados: número de ações)"},
+        {"actions cut", ok.substr(0, 2100),
+         "o arquivo termina antes do fim: indica 9 ações, mas só contém dados para 1"},
+        {"event count cut", ok.substr(0, events + 2),
+         "o arquivo termina antes do fim (faltam dados: número de eventos)"},
+        {"events cut", ok.substr(0, events + 4 + 30),
+         "o arquivo termina antes do fim: indica 2 eventos, mas só contém dados para 1"},
+        {"roster count cut", ok.substr(0, roster + 1),
+         "o arquivo termina antes do fim (faltam dados: número de jogadores)"},
+        {"players cut", ok.substr(0, roster + 4 + 52 * 2),
+         "o arquivo termina antes do fim: indica 3 jogadores, mas só contém dados para 2"},
+        {"button count cut", ok.substr(0, buttons),
+         "o arquivo termina antes do fim (faltam dados: número de botões de jogadores)"},
+        {"last byte missing", ok.substr(0, ok.size() - 1),
+         "o arquivo termina antes do fim: indica 2 botões de jogadores, mas só contém dados para 1"},
+        {"sport 4", replaced(ok, 0, le32(4)), "esporte inválido: 4 (deve ser de 0 a 3)"},
+        {"sport -1", replaced(ok, 0, le32(0xFFFFFFFF)), "esporte inválido: 4294967295 (deve ser de 0 a 3)"},
+        {"19 actions", replaced(ok, 2052, le32(19)), "número de ações inválido: 19 (o máximo é 18)"},
+        {"event count huge", replaced(ok, events, le32(0xFFFFFFFF)),
+         "o arquivo termina antes do fim: indica 4294967295 eventos, mas só contém dados para 23"},
+        {"roster 24", replaced(ok, roster, le32(24)), "número de jogadores inválido: 24 (deve ser de 0 a 23)"},
+        {"roster -1", replaced(ok, roster, le32(0xFFFFFFFF)), "número de jogadores inválido: -1 (deve ser de 0 a 23)"},
+        {"buttons 13", replaced(ok, buttons, le32(13)),
+         "número de botões de jogadores inválido: 13 (deve ser de 0 a 12)"},
+        {"buttons -2", replaced(ok, buttons, le32(0xFFFFFFFE)),
+         "número de botões de jogadores inválido: -2 (deve ser de 0 a 12)"},
+        {"trailing byte", ok + "x", "o arquivo tem 1 byte a mais depois dos dados"},
+    };
+    test::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionData data;
+        std::string error;
+        EXPECT_FALSE(parseSessionFile(c.bytes, data, error));
+        EXPECT_EQ(error, c.reason);
+
+        const std::string path = dir.path("ruim.vxs");
+        test::writeFile(path, c.bytes);
+        Session s = test::busySession();
+        const std::string before = test::snapshot(s);
+        test::FakePorts fp;
+        EXPECT_FALSE(loadSessionFile(s, fp.ports, path));
+        EXPECT_EQ(test::snapshot(s), before);
+        ASSERT_EQ(fp.prompter.asked.size(), 1u);
+        EXPECT_EQ(fp.prompter.last().kind, "message");
+        EXPECT_EQ(fp.prompter.last().icon, MessageIcon::Error);
+        EXPECT_EQ(fp.prompter.last().title, "Impossível Abrir");
+        EXPECT_EQ(fp.prompter.last().text, "O arquivo \"" + path + "\" não é uma sessão válida do Vexto: " + c.reason);
+        // The progress titles shown are replaced by the session's own title again.
+        if (!fp.observer.titles.empty()) {
+            EXPECT_EQ(fp.observer.titles.back(), composeTitle(s.sessionFileName));
+        }
+    }
+}
+
+TEST(SessionFile, MissingFileIsReportedWithItsName) {
+    test::TempDir dir;
+    const std::string path = dir.path("x.vxs");
+    SessionData data;
+    std::string error;
+    EXPECT_FALSE(readSessionFile(path, data, error));
+    EXPECT_EQ(error, "Não foi possível abrir \"" + path + "\": o arquivo ou a pasta não existe");
+
+    test::FakePorts fp;
+    Session s = test::busySession();
+    const std::string before = test::snapshot(s);
+    s.field.pressSeen = true;
+    fp.prompter.files.push_back(path);
+    EXPECT_FALSE(loadSession(s, fp.ports));
+    EXPECT_FALSE(s.field.pressSeen);
+    EXPECT_EQ(test::snapshot(s), before);
+    ASSERT_EQ(fp.prompter.asked.size(), 2u);
+    EXPECT_EQ(fp.prompter.asked[0].title, "Abrir Sessão do Vexto");
+    EXPECT_EQ(fp.prompter.asked[0].dialog.filterPattern, "*.vxs");
+    EXPECT_EQ(fp.prompter.asked[0].dialog.defaultExtension, "vxs");
+    EXPECT_EQ(fp.prompter.asked[1].text, error);
+    EXPECT_TRUE(fp.observer.titles.empty());
+}
+
+// Writes fail after `limit` bytes of any file, like a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = saved_;
+        r.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST(SessionFile, FailedSaveKeepsTheOldFileAndTheUnsavedState) {
+    test::TempDir dir;
+    const std::string path = dir.path("jogo.vxs");
+    const std::string old = exampleSessionBytes();
+    test::writeFile(path, old);
+
+    Session s = exampleSession();
+    s.sessionFileName = path;
+    for (int i = 0; i < 100; ++i) s.events.append({9, 1, 0, 0, 7000, 3, 5, 5});
+    s.modified = true;
+    test::FakePorts fp;
+    {
+        FileSizeLimit limit(3000);
+        EXPECT_FALSE(saveSession(s, fp.ports, false));
+    }
+    EXPECT_EQ(test::readFile(path), old);
+    EXPECT_TRUE(s.modified);
+    EXPECT_EQ(s.sessionFileName, path);
+    ASSERT_EQ(fp.prompter.asked.size(), 1u);
+    EXPECT_EQ(fp.prompter.last().title, "Impossível Salvar");
+    EXPECT_EQ(fp.prompter.last().icon, MessageIcon::Error);
+    EXPECT_EQ(fp.prompter.last().text.rfind("Não foi possível salvar \"" + path + "\": ", 0), 0u);
+    EXPECT_TRUE(fp.observer.titles.empty());
+
+    // Save As into a folder that does not exist keeps the old name too.
+    fp.prompter.files.push_back(dir.path("nao/existe.vxs"));
+    EXPECT_FALSE(saveSession(s, fp.ports, true));
+    EXPECT_EQ(s.sessionFileName, path);
+    EXPECT_EQ(fp.prompter.last().text,
+              "Não foi possível salvar \"" + dir.path("nao/existe.vxs") + "\": o arquivo ou a pasta não existe");
+}
+
+TEST(SessionFile, SaveIntoAReadOnlyFolderFails) {
+    if (geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind root";
+    test::TempDir dir;
+    const std::string path = dir.path("jogo.vxs");
+    test::writeFile(path, "antigo");
+    chmod(dir.dir().c_str(), 0555);
+    Session s = exampleSession();
+    s.sessionFileName = path;
+    s.modified = true;
+    test::FakePorts fp;
+    EXPECT_FALSE(saveSession(s, fp.ports, false));
+    EXPECT_EQ(test::readFile(path), "antigo");
+    EXPECT_TRUE(s.modified);
+    EXPECT_EQ(fp.prompter.last().text, "Não foi possível salvar \"" + path + "\": permissão negada");
+}
+
+TEST(SessionFile, AutosaveEveryThreeHundredTicks) {
+    test::TempDir dir;
+    test::FakePorts fp;
+    Session s = exampleSession();
+    s.sessionFileName = dir.path("auto.vxs");
+    s.modified = true;
+    std::uint32_t ticks = 0;
+    for (int i = 1; i < 300; ++i) ASSERT_FALSE(autosaveTick(s, fp.ports, true, ticks));
+    EXPECT_TRUE(test::readFile(s.sessionFileName).empty());
+    EXPECT_TRUE(autosaveTick(s, fp.ports, true, ticks));
+    EXPECT_EQ(test::readFile(s.sessionFileName), exampleSessionBytes());
+    EXPECT_FALSE(s.modified);
+    EXPECT_TRUE(fp.prompter.asked.empty());
+
+    // Off, or no file name: the 300th tick writes nothing.
+    auto round = [&](bool on) {
+        bool wrote = false;
+        for (int i = 0; i < 300; ++i) wrote |= autosaveTick(s, fp.ports, on, ticks);
+        return wrote;
+    };
+    EXPECT_FALSE(round(false));
+    s.sessionFileName.clear();
+    EXPECT_FALSE(round(true));
+    EXPECT_TRUE(fp.prompter.asked.empty());
+
+    // A session without events is written too.
+    Session empty;
+    empty.sessionFileName = dir.path("vazio.vxs");
+    std::uint32_t t2 = 299;
+    EXPECT_TRUE(autosaveTick(empty, fp.ports, true, t2));
+    EXPECT_EQ(test::readFile(empty.sessionFileName).size(), 2068u + 9 * 24);  // the soccer actions, nothing else
+}
+
+TEST(SessionFile, FailingAutosaveIsReportedOnceUntilItWorksAgain) {
+    test::TempDir dir;
+    test::FakePorts fp;
+    Session s = exampleSession();
+    s.sessionFileName = dir.path("sumiu/auto.vxs");
+    s.modified = true;
+    std::uint32_t ticks = 0;
+    auto round = [&] {
+        bool wrote = false;
+        for (int i = 0; i < 300; ++i) wrote |= autosaveTick(s, fp.ports, true, ticks);
+        return wrote;
+    };
+    EXPECT_FALSE(round());
+    EXPECT_FALSE(round());
+    ASSERT_EQ(fp.prompter.asked.size(), 1u);
+    EXPECT_EQ(fp.prompter.last().icon, MessageIcon::Warning);
+    EXPECT_EQ(fp.prompter.last().text, "O salvamento automático em \"" + s.sessionFileName +
+                                           "\" falhou: o arquivo ou a pasta não existe.\n"
+                                           "Os dados continuam não salvos.");
+    EXPECT_TRUE(s.modified);
+
+    mkdir(dir.path("sumiu").c_str(), 0755);
+    EXPECT_TRUE(round());
+    EXPECT_FALSE(s.modified);
+    s.sessionFileName = dir.path("outra/auto.vxs");
+    EXPECT_FALSE(round());
+    EXPECT_EQ(fp.prompter.asked.size(), 2u);
+}
+
+}  // namespace
+}  // namespace vexto
