@@ -91,6 +91,7 @@ def main():
     write(s, "ok-example-2744.vxs", example)
     write(s, "ok-nothing.vxs", session(sport=1, comments="", actions=[], events=[], players=[], buttons=[]))
     write(s, "ok-basketball-carry-first.vxs", session(sport=3, actions=basket, events=carry))
+    write(s, "ok-two-carry-codes.vxs", session(actions=[("Passe", 7006)] + SOCCER[1:]))
     write(s, "ok-capacities.vxs",
           session(sport=2, actions=[("Ação %d" % i, 6000 + i) for i in range(18)], events=EVENTS * 3,
                   players=many_players, buttons=many_buttons))

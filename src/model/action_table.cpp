@@ -32,6 +32,9 @@ std::string actionName(const ActionTable& table, std::uint32_t code) {
 }
 
 void moveCarryLast(ActionTable& table) {
+    // Already last: with a second carry-coded entry, swapping would reorder the table on
+    // every load.
+    if (table.empty() || table.back().code == kConductionCode) return;
     auto it = std::find_if(table.begin(), table.end(),
                            [](const ActionDef& a) { return a.code == kConductionCode; });
     if (it != table.end()) std::swap(*it, table.back());

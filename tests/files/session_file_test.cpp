@@ -118,6 +118,12 @@ TEST(SessionFile, StoredCarryFirstIsLoadedLast) {
     EXPECT_EQ(t.actions[0].code, 7001u);
     EXPECT_EQ(t.actions[1].code, 7000u);
     EXPECT_EQ(t.actions[2].code, kConductionCode);
+
+    // A carry already last stays, even with another entry on the carry code.
+    s.actions = {{"Passe", kConductionCode}, {"Chute", 7001}, {"Conducao", kConductionCode}};
+    test::writeFile(dir.path("c.vxs"), serializeSession(s));
+    ASSERT_TRUE(loadSessionFile(t, fp.ports, dir.path("c.vxs")));
+    EXPECT_EQ(t.actions, s.actions);
 }
 
 std::string withEvents(std::uint32_t n) {
