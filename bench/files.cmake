@@ -1,1 +1,2 @@
-# files benchmarks are listed here
+# files benchmarks
+target_sources(vexto_bench PRIVATE bench_files.cpp)

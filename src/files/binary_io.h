@@ -29,6 +29,11 @@ public:
         buf_.append(size - t.size(), '\0');
     }
     void bytes(const void* p, std::size_t n) { buf_.append(static_cast<const char*>(p), n); }
+    // Room for n more bytes, zeroed, for a block of records the caller encodes in place.
+    unsigned char* extend(std::size_t n) {
+        buf_.resize(buf_.size() + n);
+        return reinterpret_cast<unsigned char*>(buf_.data() + buf_.size() - n);
+    }
     std::size_t size() const { return buf_.size(); }
     std::string take() { return std::move(buf_); }
 

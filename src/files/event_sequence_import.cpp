@@ -24,7 +24,7 @@ bool parseEventSequence(std::string_view bytes, EventSequence& out, std::string&
     const unsigned char* p = nullptr;
     r.block(n * kEventRecordSize, p);
     seq.events.resize(n);
-    for (std::size_t i = 0; i < n; ++i) seq.events[i] = decodeEvent(p + i * kEventRecordSize);
+    for (std::size_t i = 0; i < n; ++i) decodeEvent(p + i * kEventRecordSize, seq.events[i]);
     out = std::move(seq);
     return true;
 }

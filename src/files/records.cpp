@@ -19,30 +19,6 @@ void setField(std::array<char, N>& field, std::string_view text) {
 
 }  // namespace
 
-void encodeEvent(const EventRecord& e, unsigned char* out) {
-    storeU32(out, e.player);
-    out[4] = e.period;
-    out[5] = e.minutes;
-    out[6] = e.seconds;
-    storeU32(out + 7, e.actionCode);
-    out[11] = e.outcome;
-    storeU32(out + 12, e.x);
-    storeU32(out + 16, e.y);
-}
-
-EventRecord decodeEvent(const unsigned char* in) {
-    EventRecord e;
-    e.player = loadU32(in);
-    e.period = in[4];
-    e.minutes = in[5];
-    e.seconds = in[6];
-    e.actionCode = loadU32(in + 7);
-    e.outcome = in[11];
-    e.x = loadU32(in + 12);
-    e.y = loadU32(in + 16);
-    return e;
-}
-
 std::size_t teamSectionsSize(const TeamRoster& roster, const std::vector<PlayerButton>& buttons) {
     return 2 * kCountFieldSize + roster.size() * kPlayerRecordSize + buttons.size() * kButtonRecordSize;
 }

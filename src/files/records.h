@@ -22,8 +22,30 @@ constexpr std::size_t kPlayerRecordSize = 52;
 constexpr std::size_t kButtonRecordSize = PlayerButton::kImageSize;  // 132
 
 // One event, packed: player 4, period 1, minutes 1, seconds 1, actionCode 4, outcome 1, x 4, y 4.
-void encodeEvent(const EventRecord& e, unsigned char* out);
-EventRecord decodeEvent(const unsigned char* in);
+// Inline: a million-event file runs through these.
+inline void encodeEvent(const EventRecord& e, unsigned char* out) {
+    storeU32(out, e.player);
+    out[4] = e.period;
+    out[5] = e.minutes;
+    out[6] = e.seconds;
+    storeU32(out + 7, e.actionCode);
+    out[11] = e.outcome;
+    storeU32(out + 12, e.x);
+    storeU32(out + 16, e.y);
+}
+
+// Fills the fields in place: building a temporary record and copying it costs a
+// store-forwarding stall per event.
+inline void decodeEvent(const unsigned char* in, EventRecord& e) {
+    e.player = loadU32(in);
+    e.period = in[4];
+    e.minutes = in[5];
+    e.seconds = in[6];
+    e.actionCode = loadU32(in + 7);
+    e.outcome = in[11];
+    e.x = loadU32(in + 12);
+    e.y = loadU32(in + 16);
+}
 
 // rosterCount, players, buttonCount, buttons: the whole team setup file and the tail of a
 // session file. The button window field is written as 0; text fields are zero-padded.

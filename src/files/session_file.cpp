@@ -52,10 +52,10 @@ std::string serializeSession(const Session& s) {
         w.u32(s.actions[i].code);
     }
     w.u32(static_cast<std::uint32_t>(s.events.size()));
-    unsigned char record[kEventRecordSize];
+    unsigned char* record = w.extend(s.events.size() * kEventRecordSize);
     for (const EventRecord& e : s.events) {
         encodeEvent(e, record);
-        w.bytes(record, sizeof record);
+        record += kEventRecordSize;
     }
     writeTeamSections(w, s.roster, s.buttons.buttons);
     return w.take();
@@ -121,21 +121,17 @@ bool parseSessionFile(std::string_view bytes, SessionData& out, std::string& err
         error = reasonShortBlock(eventCount, "eventos", r.remaining() / kEventRecordSize);
         return false;
     }
-    d.events.resize(eventCount);
     // A title every 1% of the events (at least every event), the percentage stopping at 99.
     auto step = static_cast<std::uint32_t>(static_cast<float>(eventCount) * 0.01f);
     if (step == 0) step = 1;
     int percent = -1;
-    std::uint32_t untilTitle = 0;
-    for (std::uint32_t i = 0; i < eventCount; ++i) {
-        if (untilTitle == 0) {
-            untilTitle = step;
-            if (percent < 99) ++percent;
-            if (progress)
-                progress(std::string(kProductTitle) + " - Lendo eventos " + std::to_string(percent) + "%");
-        }
-        --untilTitle;
-        d.events[i] = decodeEvent(p + std::size_t{i} * kEventRecordSize);
+    d.events.resize(eventCount);
+    EventRecord* records = d.events.data();
+    for (std::uint32_t i = 0; i < eventCount;) {
+        if (percent < 99) ++percent;
+        if (progress) progress(std::string(kProductTitle) + " - Lendo eventos " + std::to_string(percent) + "%");
+        const std::uint32_t stepEnd = i + std::min(step, eventCount - i);
+        for (; i < stepEnd; ++i) decodeEvent(p + std::size_t{i} * kEventRecordSize, records[i]);
     }
 
     title(loadingTitle("time"));
