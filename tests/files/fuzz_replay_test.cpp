@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 
 #include "file_fixtures.h"
 #include "files/event_sequence_import.h"
@@ -22,6 +23,8 @@ struct Reader {
     int (*entry)(const std::uint8_t*, std::size_t);
     std::function<bool(Session&, Ports&, const std::string&)> load;
 };
+
+void PrintTo(const Reader& r, std::ostream* os) { *os << r.folder; }
 
 class CorpusReplay : public ::testing::TestWithParam<Reader> {};
 

@@ -77,6 +77,9 @@ TEST(SessionFile, SaveAsLoadSaveGivesTheSameFile) {
     EXPECT_EQ(lp.observer.count("sheet:append"), 1);
     EXPECT_EQ(lp.observer.count("comments"), 1);
     EXPECT_EQ(lp.observer.count("players"), 1);
+    ASSERT_EQ(lp.observer.titles.size(), 6u);  // three stages, 0% and 1%, the final title
+    EXPECT_EQ(lp.observer.titles[0], "Vexto 1.0 - Lendo... esporte e comentários");
+    EXPECT_EQ(lp.observer.titles[2], "Vexto 1.0 - Lendo eventos 0%");
     EXPECT_EQ(lp.observer.titles.back(), composeTitle(path));
 
     const std::string second = dir.path("de-novo.vxs");
