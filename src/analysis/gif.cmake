@@ -1,1 +1,7 @@
-# GIF encoder files are listed here
+# The GIF encoder (core) and the export of a rendered picture (render).
+target_sources(vexto_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/weirdgif.cpp
+)
+target_sources(vexto_render PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/gif_export.cpp
+)
