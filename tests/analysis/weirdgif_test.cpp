@@ -46,6 +46,24 @@ Picture noise(int w, int h, int colours, std::uint32_t seed, int maxRun = 6) {
     return p;
 }
 
+// Mostly colour 0 (black, the first colour seen) in short runs, with other colours between.
+Picture mostlyFirstColour(int w, int h, int colours, unsigned seed, int maxRun) {
+    Picture p{w, h, {}};
+    unsigned s = seed * 2654435761u;
+    std::uint32_t c = 0;
+    int run = 0;
+    for (int i = 0; i < w * h; ++i) {
+        if (run-- <= 0) {
+            s = s * 1103515245u + 12345u;
+            c = (s >> 16) % 4 == 0 ? ((s >> 8) % static_cast<unsigned>(colours)) * 0x010203u : 0;
+            s = s * 1103515245u + 12345u;
+            run = static_cast<int>((s >> 16) % static_cast<unsigned>(maxRun));
+        }
+        p.px.push_back(c);
+    }
+    return p;
+}
+
 Picture solid(int w, int h, std::uint32_t c) { return {w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w * h), c)}; }
 
 // A field-like picture: green, white lines, some coloured dots.
@@ -313,6 +331,10 @@ TEST(WeirdGif, BytesMatchALiteralTranscriptionOfTheFormat) {
         {"200 colours, many table clears", noise(300, 200, 200, 11, 3), true},
         {"runs of 256 colours", noise(401, 99, 256, 5, 40), true},
         {"exactly 256 colours", everyColour, true},
+        // Here the dictionary entry for two pixels of colour 0 (key 0) loses its slot to
+        // another key, which the run shortcut has to notice.
+        {"key 0 overwritten", mostlyFirstColour(308, 178, 20, 258, 3), true},
+        {"key 0 overwritten, long runs", mostlyFirstColour(309, 179, 21, 259, 4), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
