@@ -1,1 +1,10 @@
-# gif benchmarks are listed here
+# GIF encoder benchmark, measured against giflib encoding the same picture.
+find_library(GIF_LIBRARY gif)
+find_path(GIF_INCLUDE_DIR gif_lib.h)
+if(GIF_LIBRARY AND GIF_INCLUDE_DIR)
+  target_sources(vexto_bench PRIVATE bench_gif.cpp)
+  target_include_directories(vexto_bench PRIVATE ${GIF_INCLUDE_DIR})
+  target_link_libraries(vexto_bench PRIVATE ${GIF_LIBRARY})
+else()
+  message(STATUS "giflib not found: the GIF benchmark is left out")
+endif()
