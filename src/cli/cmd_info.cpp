@@ -1,7 +1,21 @@
+#include <iostream>
+
+#include "cli/cli_session.h"
 #include "cli/commands.h"
 
 namespace vexto::cli {
 
-int runInfo(const Args&) { return usageError("info: ainda não disponível"); }
+int runInfo(const Args& args) {
+    if (args.size() != 1) return usageError("info: use vexto-cli info SESSION.vxs");
+    Session s;
+    if (!loadSessionForCommand(args[0], s)) return 1;
+    std::cout << "sport: " << sportIndex(s.sport) << " (" << sportInfo(s.sport).name << ")\n"
+              << "events: " << s.events.size() << "\n"
+              << "actions: " << s.actions.size() << "\n"
+              << "players: " << s.roster.size() << "\n"
+              << "buttons: " << s.buttons.buttons.size() << "\n"
+              << "comments: " << s.comments.size() << "\n";
+    return 0;
+}
 
 }  // namespace vexto::cli

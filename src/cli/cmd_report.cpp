@@ -1,7 +1,35 @@
+#include <iostream>
+
+#include "cli/cli_session.h"
 #include "cli/commands.h"
+#include "numbers/report_html.h"
+#include "numbers/report_text.h"
 
 namespace vexto::cli {
 
-int runReport(const Args&) { return usageError("report: ainda não disponível"); }
+namespace {
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+}  // namespace
+
+int runReport(const Args& args) {
+    const char* use = "report: use vexto-cli report SESSION.vxs OUT.txt|OUT.html [--no-team] [--no-players] [--no-actions]";
+    if (args.size() < 2) return usageError(use);
+    ReportOptions options;
+    options.showAfterwards = false;
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        if (args[i] == "--no-team") options.includeTeam = false;
+        else if (args[i] == "--no-players") options.includePerPlayer = false;
+        else if (args[i] == "--no-actions") options.includePerAction = false;
+        else return usageError("report: opção desconhecida: " + args[i]);
+    }
+    Session s;
+    if (!loadSessionForCommand(args[0], s)) return 1;
+    if (s.events.empty()) return inputError(args[0], "a sessão não tem eventos; nenhum relatório foi gerado");
+    const std::string& out = args[1];
+    bool html = endsWith(out, ".html") || endsWith(out, ".htm") || endsWith(out, ".HTML");
+    return writeOutput(out, html ? formatHtmlReport(s, options) : formatTextReport(s, options)) ? 0 : 1;
+}
 
 }  // namespace vexto::cli

@@ -29,7 +29,11 @@ int usageError(const std::string& message) {
 }
 
 int inputError(const std::string& file, const std::string& why) {
-    std::cerr << "vexto-cli: " << file << ": " << why << "\n";
+    // The readers' messages already name the file.
+    if (why.find(file) != std::string::npos)
+        std::cerr << "vexto-cli: " << why << "\n";
+    else
+        std::cerr << "vexto-cli: " << file << ": " << why << "\n";
     return 1;
 }
 

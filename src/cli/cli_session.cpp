@@ -1,0 +1,41 @@
+#include "cli/cli_session.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <iostream>
+
+#include "cli/commands.h"
+#include "files/atomic_file.h"
+#include "files/session_file.h"
+
+namespace vexto::cli {
+
+bool loadSessionForCommand(const std::string& path, Session& session) {
+    SessionData data;
+    std::string error;
+    if (!readSessionFile(path, data, error)) {
+        inputError(path, error);
+        return false;
+    }
+    CliPorts p;
+    applySessionData(session, p.ports, std::move(data));
+    session.sessionFileName = path;
+    return true;
+}
+
+bool writeOutput(const std::string& path, const std::string& bytes) {
+    std::string error;
+    if (writeFileAtomically(path, bytes, error)) return true;
+    std::cerr << "vexto-cli: " << path << ": " << error << "\n";
+    return false;
+}
+
+bool parseNumber(const std::string& text, long long& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtoll(text.c_str(), &end, 10);
+    return errno == 0 && end && *end == '\0';
+}
+
+}  // namespace vexto::cli
