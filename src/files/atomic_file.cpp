@@ -45,11 +45,13 @@ bool readWholeFile(const std::string& path, std::string& bytes, std::string& err
         error = reason(EISDIR);
         return false;
     }
+    // Read straight into the string: large sessions are read once, not copied through a buffer.
     bytes.clear();
-    if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[1 << 16];
+    std::size_t used = 0;
+    bytes.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 1 << 16);
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+        ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             error = reason(errno);
@@ -57,8 +59,9 @@ bool readWholeFile(const std::string& path, std::string& bytes, std::string& err
             return false;
         }
         if (n == 0) break;
-        bytes.append(buf, static_cast<std::size_t>(n));
+        used += static_cast<std::size_t>(n);
     }
+    bytes.resize(used);
     ::close(fd);
     return true;
 }
