@@ -23,23 +23,6 @@ namespace {
 
 constexpr std::uint32_t kEvents = 1'000'000;
 
-class QuietPrompter : public Prompter {
-public:
-    bool askYesNo(const std::string&, const std::string&) override { return true; }
-    Answer askYesNoCancel(const std::string&, const std::string&) override { return Answer::Yes; }
-    void message(MessageIcon, const std::string&, const std::string&) override {}
-    std::optional<std::string> chooseOpenFile(const FileDialogSpec&) override { return std::nullopt; }
-    std::optional<std::string> chooseSaveFile(const FileDialogSpec&) override { return std::nullopt; }
-    void openDocument(const std::string&) override {}
-};
-
-struct QuietPorts {
-    QuietPrompter prompter;
-    SessionObserver observer;
-    SystemTimeSource time;
-    Ports ports{prompter, observer, time};
-};
-
 // A big session and its file in a temporary folder, made once.
 struct BigSession {
     std::string dir;

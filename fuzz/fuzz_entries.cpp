@@ -16,24 +16,13 @@ namespace vexto {
 
 namespace {
 
-// Declines every question and file dialog; messages go nowhere.
-class SilentPrompter : public Prompter {
-public:
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-    Answer askYesNoCancel(const std::string&, const std::string&) override { return Answer::Cancel; }
-    void message(MessageIcon, const std::string&, const std::string&) override {}
-    std::optional<std::string> chooseOpenFile(const FileDialogSpec&) override { return std::nullopt; }
-    std::optional<std::string> chooseSaveFile(const FileDialogSpec&) override { return std::nullopt; }
-    void openDocument(const std::string&) override {}
-};
-
 class FixedTime : public TimeSource {
 public:
     std::int64_t now() override { return 0; }
 };
 
 struct Harness {
-    SilentPrompter prompter;
+    QuietPrompter prompter;
     SessionObserver observer;
     FixedTime time;
     Ports ports{prompter, observer, time};

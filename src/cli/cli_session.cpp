@@ -17,7 +17,7 @@ bool loadSessionForCommand(const std::string& path, Session& session) {
         inputError(path, error);
         return false;
     }
-    CliPorts p;
+    QuietPorts p;
     applySessionData(session, p.ports, std::move(data));
     session.sessionFileName = path;
     return true;

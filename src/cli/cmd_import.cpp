@@ -8,7 +8,7 @@ namespace vexto::cli {
 int runImport(const Args& args) {
     if (args.size() != 2) return usageError("import: use vexto-cli import IN.esf OUT.vxs");
     Session s;
-    CliPorts p;
+    QuietPorts p;
     if (!importEventSequenceFile(s, p.ports, args[0])) return inputError(args[0], p.prompter.lastMessage);
     return writeOutput(args[1], serializeSession(s)) ? 0 : 1;
 }

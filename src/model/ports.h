@@ -72,4 +72,24 @@ struct Ports {
     TimeSource& time;
 };
 
+// For work without anyone to ask (command line, benchmarks): declines every question and
+// file chooser and keeps the last message shown.
+class QuietPrompter : public Prompter {
+public:
+    std::string lastMessage;
+    bool askYesNo(const std::string&, const std::string&) override { return false; }
+    Answer askYesNoCancel(const std::string&, const std::string&) override { return Answer::Cancel; }
+    void message(MessageIcon, const std::string&, const std::string& text) override { lastMessage = text; }
+    std::optional<std::string> chooseOpenFile(const FileDialogSpec&) override { return std::nullopt; }
+    std::optional<std::string> chooseSaveFile(const FileDialogSpec&) override { return std::nullopt; }
+    void openDocument(const std::string&) override {}
+};
+
+struct QuietPorts {
+    QuietPrompter prompter;
+    SessionObserver observer;
+    SystemTimeSource time;
+    Ports ports{prompter, observer, time};
+};
+
 }  // namespace vexto
