@@ -15,8 +15,6 @@ namespace vexto {
 
 namespace {
 
-constexpr std::uint32_t kAutosaveReportedBit = 0x80000000u;
-
 FileDialogSpec sessionDialog(const char* title, bool overwritePrompt) {
     return {title, "Vexto Scouting Data (*.vxs)", "*.vxs", "vxs", overwritePrompt};
 }
@@ -221,26 +219,21 @@ bool loadSessionFile(Session& s, Ports& ports, const std::string& path) {
     return true;
 }
 
-bool autosaveTick(Session& s, Ports& ports, bool autosaveOn, std::uint32_t& tickCount) {
-    const std::uint32_t reported = tickCount & kAutosaveReportedBit;
-    const std::uint32_t ticks = (tickCount & ~kAutosaveReportedBit) + 1;
-    if (ticks < kAutosaveTicks) {
-        tickCount = reported | ticks;
-        return false;
-    }
-    tickCount = reported;
+bool autosaveTick(Session& s, Ports& ports, bool autosaveOn, AutosaveState& state) {
+    if (++state.ticks < kAutosaveTicks) return false;
+    state.ticks = 0;
     if (!autosaveOn || s.sessionFileName.empty()) return false;
     std::string why;
     if (!writeSessionFile(s, s.sessionFileName, why)) {
-        if (!reported) {
+        if (!state.failureReported) {
             ports.prompter.message(MessageIcon::Warning, "Impossível Salvar",
                                    "O salvamento automático em \"" + s.sessionFileName + "\" falhou: " + why +
                                        ".\nOs dados continuam não salvos.");
-            tickCount |= kAutosaveReportedBit;
+            state.failureReported = true;
         }
         return false;
     }
-    tickCount = 0;
+    state.failureReported = false;
     s.modified = false;
     ports.observer.titleChanged(composeTitle(s.sessionFileName));
     return true;

@@ -54,11 +54,15 @@ bool loadSession(Session& s, Ports& ports);
 // Loads a file; on any problem shows it and leaves the session exactly as it was.
 bool loadSessionFile(Session& s, Ports& ports, const std::string& path);
 
-// One tick of the clock pane's one-second timer. Every 300th tick, with the autosave on
-// and a session file name, the session is saved without any dialog. A failing autosave is
-// reported once, and again only after an autosave has succeeded: the top bit of tickCount
-// remembers the report, the lower bits count the ticks. Returns whether a file was written.
-bool autosaveTick(Session& s, Ports& ports, bool autosaveOn, std::uint32_t& tickCount);
+// The autosave's memory between ticks of the clock pane's one-second timer.
+struct AutosaveState {
+    std::uint32_t ticks = 0;
+    bool failureReported = false;  // a failure is reported once, until a save works again
+};
 constexpr std::uint32_t kAutosaveTicks = 300;
+
+// One tick. Every 300th tick, with the autosave on and a session file name, the session is
+// saved without any dialog. Returns whether a file was written.
+bool autosaveTick(Session& s, Ports& ports, bool autosaveOn, AutosaveState& state);
 
 }  // namespace vexto

@@ -333,7 +333,7 @@ TEST(SessionFile, AutosaveEveryThreeHundredTicks) {
     Session s = exampleSession();
     s.sessionFileName = dir.path("auto.vxs");
     s.modified = true;
-    std::uint32_t ticks = 0;
+    AutosaveState ticks;
     for (int i = 1; i < 300; ++i) ASSERT_FALSE(autosaveTick(s, fp.ports, true, ticks));
     EXPECT_TRUE(test::readFile(s.sessionFileName).empty());
     EXPECT_TRUE(autosaveTick(s, fp.ports, true, ticks));
@@ -355,7 +355,7 @@ TEST(SessionFile, AutosaveEveryThreeHundredTicks) {
     // A session without events is written too.
     Session empty;
     empty.sessionFileName = dir.path("vazio.vxs");
-    std::uint32_t t2 = 299;
+    AutosaveState t2{299, false};
     EXPECT_TRUE(autosaveTick(empty, fp.ports, true, t2));
     EXPECT_EQ(test::readFile(empty.sessionFileName).size(), 2068u + 9 * 24);  // the soccer actions, nothing else
 }
@@ -366,7 +366,7 @@ TEST(SessionFile, FailingAutosaveIsReportedOnceUntilItWorksAgain) {
     Session s = exampleSession();
     s.sessionFileName = dir.path("sumiu/auto.vxs");
     s.modified = true;
-    std::uint32_t ticks = 0;
+    AutosaveState ticks;
     auto round = [&] {
         bool wrote = false;
         for (int i = 0; i < 300; ++i) wrote |= autosaveTick(s, fp.ports, true, ticks);
