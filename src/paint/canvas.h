@@ -3,6 +3,11 @@
 // colours are 0x00BBGGRR; rectangles and ellipses take box corners with the right and
 // bottom edges excluded; a line excludes its end point; text is drawn at its top-left
 // corner (or aligned right/bottom) in a transparent or opaque background.
+//
+// Every operation writes the image's pixels directly (no QPainter stays open on it), so the
+// image may be read, copied or painted on elsewhere between calls; the first write after a
+// copy detaches as usual. Pens wider than one pixel: lines are centred on their path with
+// round ends, rectangles and ellipses keep the whole outline inside their box.
 #include <QImage>
 
 #include <cstdint>
@@ -78,13 +83,17 @@ public:
     void fillRect(int left, int top, int right, int bottom, Colour c);  // right, bottom excluded
     void rectangle(int left, int top, int right, int bottom);          // pen outline, brush inside
     void ellipse(int left, int top, int right, int bottom);
+    // The part of the ellipse's outline from startDegrees, counter-clockwise over
+    // spanDegrees (0 = three o'clock; negative spans run clockwise).
+    void arc(int left, int top, int right, int bottom, double startDegrees, double spanDegrees);
     void line(int x1, int y1, int x2, int y2);  // end point excluded
     void polyline(const std::vector<Point>& points);
-    void polygon(const std::vector<Point>& points);
+    void polygon(const std::vector<Point>& points);  // brush inside (alternate rule), pen outline
     // Text at (x, y): top-left by default; AlignRight puts its right edge at x, AlignBottom
     // its bottom at y. UTF-8.
     void text(int x, int y, std::string_view utf8, unsigned align = AlignLeft);
     int textWidth(std::string_view utf8) const;
+    int textHeight() const;  // the character cell height of the current font
     // Fills with the brush from (x, y) outwards up to pixels of the border colour.
     void floodFill(int x, int y, Colour border);
     Colour pixel(int x, int y) const;  // 0 outside

@@ -1,0 +1,167 @@
+#include "paint/bitmaps.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "paint/canvas.h"
+
+namespace vexto {
+namespace {
+
+struct Size {
+    int id, width, height;
+};
+
+// Every picture the program draws, with the size its window expects.
+const std::vector<Size> kBitmaps = {
+    // marker masks and sprites
+    {18000, 32, 32}, {18001, 32, 32}, {18002, 32, 32}, {18003, 32, 32}, {18004, 32, 32}, {18005, 32, 32},
+    {18006, 32, 32}, {18007, 32, 32}, {18008, 32, 32}, {18009, 32, 32}, {18010, 32, 32}, {18011, 32, 32},
+    {18012, 32, 32}, {18013, 32, 32}, {18014, 32, 32}, {18015, 32, 32}, {18016, 32, 32}, {18017, 32, 32},
+    {18018, 32, 32}, {18019, 32, 32}, {18020, 32, 32}, {18021, 32, 32}, {18022, 32, 32}, {18023, 32, 32},
+    // batch legend and export progress
+    {331, 40, 20}, {332, 40, 20},
+    {490, 32, 32}, {491, 32, 32}, {492, 32, 32}, {493, 32, 32}, {494, 32, 32}, {495, 32, 32}, {496, 32, 32},
+    {497, 32, 32},
+};
+
+int colourCount(const QImage& img) {
+    std::set<QRgb> colours;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) colours.insert(img.pixel(x, y));
+    return static_cast<int>(colours.size());
+}
+
+TEST(Bitmaps, EveryIdHasItsSizeAndAFewColours) {
+    for (const Size& s : kBitmaps) {
+        SCOPED_TRACE(s.id);
+        ASSERT_TRUE(hasBitmap(s.id));
+        const QImage& img = bitmap(s.id);
+        EXPECT_EQ(img.width(), s.width);
+        EXPECT_EQ(img.height(), s.height);
+        EXPECT_EQ(img.format(), QImage::Format_RGB32);
+        EXPECT_LE(colourCount(img), 16);
+        EXPECT_GE(colourCount(img), 2);
+        EXPECT_EQ(&bitmap(s.id), &img);  // drawn once
+    }
+}
+
+TEST(Bitmaps, UnknownIdsAreNull) {
+    for (int id : {0, -1, 17999, 18024, 489, 498, 333}) {
+        EXPECT_FALSE(hasBitmap(id)) << id;
+        EXPECT_TRUE(bitmap(id).isNull()) << id;
+    }
+}
+
+TEST(Bitmaps, ProgressFramesDiffer) {
+    for (int id = 490; id <= 497; ++id) {
+        for (int other = 490; other < id; ++other) EXPECT_NE(bitmap(other), bitmap(id)) << other << " " << id;
+    }
+}
+
+// ---- Marker sprites ----------------------------------------------------------------------
+
+struct Shape {
+    int base;
+    int top, bottom;  // rows around the centre (16, 16)
+    int width;        // widest row
+};
+const std::vector<Shape> kShapes = {
+    {kSpriteTriangle, -5, 3, 9},
+    {kSpriteInvertedTriangle, -3, 5, 9},
+    {kSpriteStar, -5, 5, 11},
+    {kSpriteRhombus, -4, 4, 11},
+};
+
+bool isShape(const QImage& mask, int x, int y) {
+    return x >= 0 && y >= 0 && x < 32 && y < 32 && mask.pixel(x, y) == toQRgb(0);
+}
+
+TEST(MarkerSprites, MasksAreBlackShapesOnWhiteCentredOnTheMark) {
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.base);
+        const QImage& mask = bitmap(s.base);
+        int top = 99, bottom = -99, widest = 0;
+        for (int y = 0; y < 32; ++y) {
+            int left = 99, right = -99;
+            for (int x = 0; x < 32; ++x) {
+                const QRgb p = mask.pixel(x, y);
+                ASSERT_TRUE(p == toQRgb(0) || p == toQRgb(0xFFFFFF));
+                if (p != toQRgb(0)) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y - 16);
+                bottom = std::max(bottom, y - 16);
+            }
+            if (right < 0) continue;
+            EXPECT_EQ(left + right, 32) << "row " << y << " not centred on x = 16";
+            widest = std::max(widest, right - left + 1);
+        }
+        EXPECT_EQ(top, s.top);
+        EXPECT_EQ(bottom, s.bottom);
+        EXPECT_EQ(widest, s.width);
+    }
+    // The triangle points up and the inverted one down.
+    EXPECT_TRUE(isShape(bitmap(kSpriteTriangle), 16, 11));
+    EXPECT_FALSE(isShape(bitmap(kSpriteTriangle), 15, 11));
+    EXPECT_TRUE(isShape(bitmap(kSpriteInvertedTriangle), 16, 21));
+    EXPECT_FALSE(isShape(bitmap(kSpriteInvertedTriangle), 15, 21));
+}
+
+// Mask with AND, then a colour image with OR, at the same place: the coloured shape with
+// its outline on an otherwise untouched background, whatever the background is.
+TEST(MarkerSprites, MaskThenColourGivesTheShapeOnAnUntouchedBackground) {
+    const Colour fills[] = {rgb(255, 255, 0), rgb(255, 0, 0), rgb(0, 0, 255), rgb(0, 0, 0), rgb(255, 255, 255)};
+    QImage background(48, 44, QImage::Format_RGB32);
+    for (int y = 0; y < background.height(); ++y)  // every bit pattern shows up somewhere
+        for (int x = 0; x < background.width(); ++x) background.setPixel(x, y, 0xFF000000u | ((x * 97 + y * 7919) * 2654435761u >> 8));
+    for (const Shape& s : kShapes) {
+        const QImage& mask = bitmap(s.base);
+        for (int ci = 1; ci <= 5; ++ci) {
+            SCOPED_TRACE(std::to_string(s.base) + " + " + std::to_string(ci));
+            const QImage& colour = bitmap(s.base + ci);
+            QImage byId = background.copy(), byImage = background.copy();
+            {
+                Canvas c(byId);
+                c.andBitmap(5, 3, s.base);
+                c.orBitmap(5, 3, s.base + ci);
+                Canvas d(byImage);
+                d.andBitmap(5, 3, mask);
+                d.orBitmap(5, 3, colour);
+            }
+            EXPECT_EQ(byId, byImage);
+            int inner = 0;
+            for (int y = 0; y < 32; ++y) {
+                for (int x = 0; x < 32; ++x) {
+                    const QRgb got = byId.pixel(5 + x, 3 + y);
+                    if (!isShape(mask, x, y)) {
+                        ASSERT_EQ(got, background.pixel(5 + x, 3 + y)) << x << "," << y;
+                        ASSERT_EQ(colour.pixel(x, y), toQRgb(0)) << x << "," << y;
+                        continue;
+                    }
+                    const bool outline = !isShape(mask, x - 1, y) || !isShape(mask, x + 1, y) ||
+                                         !isShape(mask, x, y - 1) || !isShape(mask, x, y + 1);
+                    const Colour want = outline ? (ci == 4 ? rgb(255, 255, 255) : rgb(0, 0, 0)) : fills[ci - 1];
+                    ASSERT_EQ(got, toQRgb(want)) << x << "," << y;
+                    inner += outline ? 0 : 1;
+                }
+            }
+            EXPECT_GE(inner, 6);  // enough colour to tell the sprites apart
+            EXPECT_EQ(byId.pixel(0, 0), background.pixel(0, 0));
+        }
+    }
+}
+
+TEST(LegendMarks, ShowTheCorrectAndWrongColoursOnTheContainerGrey) {
+    const QImage& certo = bitmap(331);
+    const QImage& errado = bitmap(332);
+    EXPECT_EQ(certo.pixel(0, 0), toQRgb(rgb(128, 128, 128)));
+    EXPECT_EQ(certo.pixel(20, 10), toQRgb(rgb(255, 255, 255)));
+    EXPECT_EQ(errado.pixel(20, 10), toQRgb(0x6060FF));
+}
+
+}  // namespace
+}  // namespace vexto
