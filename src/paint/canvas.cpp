@@ -61,9 +61,14 @@ public:
         qfont_.setPixelSize(pixelHeight_);
         qfont_.setWeight(bold_ ? QFont::Bold : QFont::Normal);
         qfont_.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
-        // Hinted small bold text loses its weight in one-bit rendering (stems snap to one
-        // pixel); unhinted it keeps the two-pixel stems that make the label font read bold.
-        qfont_.setHintingPreference(bold_ && pixelHeight_ < 12 ? QFont::PreferNoHinting : QFont::PreferDefaultHinting);
+        // Small bold text rendered in one bit loses its weight (stems snap to one pixel), so
+        // it is made the way bitmap fonts did it: the regular glyphs, doubled one pixel to
+        // the right, at the bold font's advances.
+        doubled_ = bold_ && pixelHeight_ < 12;
+        if (doubled_) {
+            glyphs_ = qfont_;
+            glyphs_.setWeight(QFont::Normal);
+        }
         QFontMetrics fm(qfont_);
         ascent_ = fm.ascent();
         height_ = fm.height();
@@ -84,8 +89,13 @@ public:
 private:
     TextPicture render(std::string_view utf8) const {
         const QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        const QFontMetrics fm(qfont_);
         TextPicture pic;
-        pic.advance = QFontMetrics(qfont_).horizontalAdvance(s);
+        if (doubled_) {
+            for (QChar ch : s) pic.advance += fm.horizontalAdvance(ch);
+        } else {
+            pic.advance = fm.horizontalAdvance(s);
+        }
         if (s.isEmpty()) return pic;
         // Glyphs may overhang their cell; the margin catches that.
         const int margin = pixelHeight_ + 4;
@@ -95,9 +105,19 @@ private:
             QPainter p(&scratch);
             p.setRenderHint(QPainter::Antialiasing, false);
             p.setRenderHint(QPainter::TextAntialiasing, false);
-            p.setFont(qfont_);
             p.setPen(QColor(255, 255, 255));
-            p.drawText(margin, margin + ascent_, s);
+            if (doubled_) {
+                p.setFont(glyphs_);
+                int x = margin;
+                for (QChar ch : s) {
+                    p.drawText(x, margin + ascent_, QString(ch));
+                    p.drawText(x + 1, margin + ascent_, QString(ch));
+                    x += fm.horizontalAdvance(ch);
+                }
+            } else {
+                p.setFont(qfont_);
+                p.drawText(margin, margin + ascent_, s);
+            }
         }
         for (int y = 0; y < scratch.height(); ++y) {
             const auto* line = reinterpret_cast<const std::uint32_t*>(scratch.constScanLine(y));
@@ -118,6 +138,8 @@ private:
     int pixelHeight_;
     bool bold_;
     QFont qfont_;
+    bool doubled_ = false;
+    QFont glyphs_;  // the regular face of a doubled bold one
     int ascent_ = 0;
     int height_ = 0;
     std::unordered_map<std::string, TextPicture, StringHash, std::equal_to<>> texts_;

@@ -26,6 +26,21 @@ const std::vector<Size> kBitmaps = {
     {331, 40, 20}, {332, 40, 20},
     {490, 32, 32}, {491, 32, 32}, {492, 32, 32}, {493, 32, 32}, {494, 32, 32}, {495, 32, 32}, {496, 32, 32},
     {497, 32, 32},
+    // splash: logo (two screen depths), background tile, buttons normal and pressed
+    {598, 240, 198}, {20002, 240, 198}, {924, 263, 99},
+    {750, 61, 46}, {751, 61, 46}, {752, 61, 46}, {760, 61, 46}, {761, 61, 46}, {762, 61, 46},
+    // About: logo (two screen depths), emblem, mark strip
+    {599, 120, 99}, {20001, 120, 99}, {925, 48, 48}, {15666, 120, 16},
+    // new-game dialog, field pane insert badge, anonymous badge, position chooser
+    {470, 55, 40}, {335, 100, 20}, {338, 20, 20}, {511, 12, 12},
+    // clock buttons, normal and held
+    {600, 17, 17}, {601, 17, 17}, {602, 17, 17}, {603, 17, 17},
+    {620, 17, 17}, {621, 17, 17}, {622, 17, 17}, {623, 17, 17},
+    // status pane and comments note
+    {440, 48, 24}, {441, 48, 24}, {442, 48, 24}, {443, 48, 24},
+    {482, 40, 24}, {483, 40, 24}, {484, 55, 24}, {485, 55, 24}, {787, 350, 200},
+    // event sheet outcome marks
+    {885, 14, 14}, {886, 14, 14}, {888, 14, 14}, {889, 14, 14},
 };
 
 int colourCount(const QImage& img) {
@@ -54,6 +69,33 @@ TEST(Bitmaps, UnknownIdsAreNull) {
         EXPECT_FALSE(hasBitmap(id)) << id;
         EXPECT_TRUE(bitmap(id).isNull()) << id;
     }
+}
+
+// Pictures that stand for different states must look different, and pairs that mirror or
+// press each other must do so.
+TEST(Bitmaps, StatesCanBeToldApart) {
+    EXPECT_EQ(bitmap(483), bitmap(482).mirrored(true, false));
+    EXPECT_NE(bitmap(484), bitmap(485));
+    EXPECT_NE(bitmap(598), bitmap(20002));
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(bitmap(600 + i).pixel(0, 0), toQRgb(rgb(255, 255, 255)));  // raised
+        EXPECT_EQ(bitmap(620 + i).pixel(0, 0), toQRgb(rgb(0, 0, 0)));        // held down
+        EXPECT_NE(bitmap(600 + i).copy(2, 2, 13, 13), bitmap(620 + i).copy(2, 2, 13, 13));
+        for (int j = 0; j < i; ++j) EXPECT_NE(bitmap(600 + i), bitmap(600 + j));
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_NE(bitmap(750 + i).copy(2, 2, 57, 42), bitmap(760 + i).copy(2, 2, 57, 42));
+    for (int id : {440, 442, 443}) EXPECT_NE(bitmap(id), bitmap(441)) << id;
+    // Outcome marks: the row colour in the corners (navy when selected), green for correct,
+    // red for wrong in the disc.
+    EXPECT_EQ(bitmap(885).pixel(0, 0), toQRgb(rgb(0, 0, 128)));
+    EXPECT_EQ(bitmap(886).pixel(0, 0), toQRgb(rgb(0, 0, 128)));
+    EXPECT_EQ(bitmap(888).pixel(0, 0), toQRgb(rgb(255, 255, 255)));
+    EXPECT_EQ(bitmap(889).pixel(0, 0), toQRgb(rgb(255, 255, 255)));
+    EXPECT_GT(qGreen(bitmap(888).pixel(2, 7)), 100);
+    EXPECT_GT(qRed(bitmap(889).pixel(2, 7)), 150);
+    // The chooser's mark is centred on its pixel (6, 6).
+    EXPECT_EQ(bitmap(511).pixel(6, 6), toQRgb(rgb(0, 0, 0)));
 }
 
 TEST(Bitmaps, ProgressFramesDiffer) {
