@@ -1,6 +1,7 @@
 #pragma once
 // The one record of graphic-analysis settings, and the filter it defines.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "model/event_list.h"
@@ -38,6 +39,27 @@ struct AnalysisDef {
     bool operator==(const AnalysisDef&) const = default;
 };
 
+// Seconds from the start of period 1; a period counts as 4800 seconds, so period 1 minute 80
+// equals period 2 minute 0. Signed: period 0 lies before period 1. Wide enough that no
+// stored value overflows.
+std::int64_t gameSeconds(std::uint32_t period, std::uint32_t minutes, std::uint32_t seconds);
+
 bool passesFilters(const AnalysisDef& def, const EventRecord& e);
+
+// The batch output's settings for one step, written into the one AnalysisDef so that the
+// wizard shows the last of them afterwards.
+// Per action: player numbers (shape 20), white for the correct executions (mask 3) or
+// 0x6060FF for the wrong ones (mask 4); player filter off, time filter off.
+void setBatchActionStep(AnalysisDef& def, std::uint32_t actionCode, bool wrong);
+// Per player: the player filter on with this one number, the action filter on with one code;
+// the time filter is left alone.
+void setBatchPlayerStep(AnalysisDef& def, std::int32_t shirtNumber, std::uint32_t actionCode,
+                        std::uint32_t markerShape, bool wrong);
+// Marker shape of action k (0-based) in the per-player images: the eight shapes 4..11 for
+// the first eight actions, then the action's ordinal number (k + 1) as text, so that every
+// action keeps a visible mark of its own.
+std::uint32_t batchPlayerShape(std::size_t k);
+constexpr std::uint32_t kBatchCorrectColour = 0xFFFFFF;
+constexpr std::uint32_t kBatchWrongColour = 0x6060FF;
 
 }  // namespace vexto
