@@ -1,1 +1,2 @@
-# markers benchmarks are listed here
+# Marker painting against plain rectangle fills.
+target_sources(vexto_bench PRIVATE bench_markers.cpp)

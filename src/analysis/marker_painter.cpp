@@ -1,0 +1,332 @@
+#include "analysis/marker_painter.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "paint/bitmaps.h"
+
+namespace vexto {
+
+namespace {
+
+// Markers are drawn by the thousand (a batch, a long session), so the shapes that would go
+// through QPainter (circle, number text) are rendered once into pixel lists and stamped;
+// the stamps are taken from the same Canvas calls, so the pixels are the same.
+
+struct Offset {
+    std::int16_t dx;
+    std::int16_t dy;
+};
+
+// Direct pixel access to the canvas image, clipped.
+class Pixels {
+public:
+    explicit Pixels(QImage& image)
+        : bits_(reinterpret_cast<std::uint32_t*>(image.bits())),
+          stride_(static_cast<std::ptrdiff_t>(image.bytesPerLine() / 4)),
+          w_(image.width()),
+          h_(image.height()) {}
+
+    void stamp(int x, int y, const std::vector<Offset>& offsets, std::uint32_t argb) {
+        for (const Offset o : offsets) {
+            const int px = x + o.dx, py = y + o.dy;
+            if (px >= 0 && py >= 0 && px < w_ && py < h_) bits_[py * stride_ + px] = argb;
+        }
+    }
+    template <typename Op>
+    void blit(int x, int y, int w, int h, const std::vector<std::uint32_t>& src, Op op) {
+        const int x0 = std::max(0, x), y0 = std::max(0, y);
+        const int x1 = std::min(w_, x + w), y1 = std::min(h_, y + h);
+        for (int yy = y0; yy < y1; ++yy) {
+            std::uint32_t* d = bits_ + yy * stride_;
+            const std::uint32_t* s = src.data() + static_cast<std::ptrdiff_t>(yy - y) * w - x;
+            for (int xx = x0; xx < x1; ++xx) d[xx] = 0xFF000000u | op(d[xx], s[xx]);
+        }
+    }
+
+private:
+    std::uint32_t* bits_;
+    std::ptrdiff_t stride_;
+    int w_, h_;
+};
+
+constexpr std::uint32_t kKeyPen = 0xFF0000;   // blue, as 0x00BBGGRR
+constexpr std::uint32_t kKeyBrush = 0x00FF00; // green
+
+struct TwoTone {
+    std::vector<Offset> outer;  // outline colour
+    std::vector<Offset> inner;  // marker colour
+};
+
+// Classifies a scratch picture drawn around (cx, cy) on black.
+TwoTone collect(const QImage& img, int cx, int cy, std::uint32_t outerKey, std::uint32_t innerKey) {
+    TwoTone t;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const Colour c = fromQRgb(row[x]);
+            const Offset o{static_cast<std::int16_t>(x - cx), static_cast<std::int16_t>(y - cy)};
+            if (c == outerKey) t.outer.push_back(o);
+            else if (c == innerKey) t.inner.push_back(o);
+        }
+    }
+    return t;
+}
+
+const TwoTone& circleStamp() {
+    static const TwoTone stamp = [] {
+        QImage img(32, 32, QImage::Format_RGB32);
+        img.fill(Qt::black);
+        {
+            Canvas c(img);
+            c.setPen({kKeyPen, 1, false});
+            c.setBrush({kKeyBrush, false});
+            c.ellipse(16 - 4, 16 - 4, 16 + 4, 16 + 4);
+        }
+        return collect(img, 16, 16, kKeyPen, kKeyBrush);
+    }();
+    return stamp;
+}
+
+// The eight ring offsets of the number's outline, then the place of the number itself.
+constexpr Offset kRing[8] = {{-4, -4}, {-6, -6}, {-6, -4}, {-4, -6},
+                             {-4, -5}, {-6, -5}, {-5, -4}, {-5, -6}};
+constexpr Offset kNumberAt{-5, -5};
+
+const TwoTone& numberStamp(std::int32_t number) {
+    static std::unordered_map<std::int32_t, TwoTone> cache;
+    if (auto it = cache.find(number); it != cache.end()) return it->second;
+    if (cache.size() > 4096) cache.clear();  // any number of players, bounded memory
+
+    const std::string text = std::to_string(number);
+    constexpr int margin = 24;
+    QImage probe(1, 1, QImage::Format_RGB32);
+    int width = 0;
+    {
+        Canvas c(probe);
+        c.setFont(labelFont());
+        width = c.textWidth(text);
+    }
+    QImage img(width + 2 * margin, 2 * margin + 16, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    {
+        Canvas c(img);
+        c.setFont(labelFont());
+        c.setTransparentText(true);
+        c.setTextColour(0xFFFFFF);
+        c.text(margin, margin, text);
+    }
+    std::vector<Offset> glyph;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if ((row[x] & 0xFFFFFF) != 0)
+                glyph.push_back({static_cast<std::int16_t>(x - margin), static_cast<std::int16_t>(y - margin)});
+    }
+    // The number drawn last covers its own outline: keep the outline pixels it leaves.
+    auto key = [](int dx, int dy) { return (dy + 64) * 256 + (dx + 64); };
+    std::vector<char> isGlyph(256 * 256, 0);
+    std::vector<char> isRing(isGlyph.size(), 0);
+    auto inRange = [](int dx, int dy) { return dx >= -64 && dx < 192 && dy >= -64 && dy < 192; };
+    TwoTone t;
+    for (const Offset g : glyph) {
+        const int dx = g.dx + kNumberAt.dx, dy = g.dy + kNumberAt.dy;
+        t.inner.push_back({static_cast<std::int16_t>(dx), static_cast<std::int16_t>(dy)});
+        if (inRange(dx, dy)) isGlyph[key(dx, dy)] = 1;
+    }
+    for (const Offset r : kRing)
+        for (const Offset g : glyph) {
+            const int dx = g.dx + r.dx, dy = g.dy + r.dy;
+            if (!inRange(dx, dy) || isGlyph[key(dx, dy)] || isRing[key(dx, dy)]) continue;
+            isRing[key(dx, dy)] = 1;
+            t.outer.push_back({static_cast<std::int16_t>(dx), static_cast<std::int16_t>(dy)});
+        }
+    return cache.emplace(number, std::move(t)).first->second;
+}
+
+// A sprite cut down to the pixels that change anything (AND with white and OR with black
+// leave the picture as it is), in RGB32.
+struct Sprite {
+    qint64 key = -1;
+    int x = 0, y = 0, w = 0, h = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+const Sprite& sprite(int id, bool mask) {
+    static std::unordered_map<int, Sprite> cache;
+    const QImage& source = bitmap(id);
+    Sprite& s = cache[id];
+    if (s.key == source.cacheKey()) return s;
+    s = Sprite{};
+    s.key = source.cacheKey();
+    if (source.isNull()) return s;
+    const QImage img = source.convertToFormat(QImage::Format_RGB32);
+    const std::uint32_t neutral = mask ? 0xFFFFFFu : 0u;
+    int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if ((row[x] & 0xFFFFFFu) != neutral) {
+                x0 = std::min(x0, x), y0 = std::min(y0, y);
+                x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+    }
+    if (x1 < 0) return s;
+    s.x = x0, s.y = y0, s.w = x1 - x0 + 1, s.h = y1 - y0 + 1;
+    s.pixels.reserve(static_cast<std::size_t>(s.w) * s.h);
+    for (int y = y0; y <= y1; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
+        s.pixels.insert(s.pixels.end(), row + x0, row + x1 + 1);
+    }
+    return s;
+}
+
+int spriteBase(std::uint32_t shape) {
+    switch (shape) {
+    case kShapeTriangle: return kSpriteTriangle;
+    case kShapeInvertedTriangle: return kSpriteInvertedTriangle;
+    case kShapeStar: return kSpriteStar;
+    case kShapeRhombus: return kSpriteRhombus;
+    default: return 0;
+    }
+}
+
+// The 1-pixel pen rectangle: outline on the box edges, brush inside, right and bottom
+// edges excluded.
+void box(Canvas& c, int l, int t, int r, int b, Colour pen, Colour brush) {
+    c.fillRect(l + 1, t + 1, r - 1, b - 1, brush);
+    c.fillRect(l, t, r, t + 1, pen);
+    c.fillRect(l, b - 1, r, b, pen);
+    c.fillRect(l, t, l + 1, b, pen);
+    c.fillRect(r - 1, t, r, b, pen);
+}
+
+// Far-off stored positions still give a drawable pixel position.
+int scaled(std::uint32_t v, int size, double units) {
+    const double p = static_cast<double>(v) * size / units;
+    return static_cast<int>(std::clamp(p, -65536.0, 65536.0));
+}
+
+class MarkPainter {
+public:
+    explicit MarkPainter(Canvas& c) : c_(c), px_(c.image()), savedPen_(c.pen()), savedBrush_(c.brush()) {}
+    ~MarkPainter() {
+        c_.setPen(savedPen_);
+        c_.setBrush(savedBrush_);
+    }
+
+    void line(int x1, int y1, int x2, int y2, Colour colour) {
+        // Setting a pen costs more than a short line: only on a change of colour.
+        if (!penSet_ || penColour_ != colour) {
+            c_.setPen({colour, 1, false});
+            penSet_ = true;
+            penColour_ = colour;
+        }
+        c_.line(x1, y1, x2, y2);
+    }
+
+    void mark(const Marker& m, int px, int py) {
+        const Colour colour = m.colour & 0xFFFFFF;
+        switch (m.shape) {
+        case kShapeCross:
+            line(px - 3, py - 3, px + 4, py + 4, colour);
+            line(px - 2, py - 3, px + 5, py + 4, colour);
+            line(px + 3, py - 3, px - 4, py + 4, colour);
+            line(px + 4, py - 3, px - 3, py + 4, colour);
+            break;
+        case kShapeTriangle:
+        case kShapeInvertedTriangle:
+        case kShapeStar:
+        case kShapeRhombus: {
+            const int base = spriteBase(m.shape);
+            const Sprite& mask = sprite(base, true);
+            const Sprite& image = sprite(base + spriteIndex(colour), false);
+            px_.blit(px - 16 + mask.x, py - 16 + mask.y, mask.w, mask.h, mask.pixels,
+                     [](std::uint32_t d, std::uint32_t s) { return d & s; });
+            px_.blit(px - 16 + image.x, py - 16 + image.y, image.w, image.h, image.pixels,
+                     [](std::uint32_t d, std::uint32_t s) { return d | s; });
+            break;
+        }
+        case kShapeSquare:
+            box(c_, px - 4, py - 4, px + 4, py + 4, outlineColour(colour), colour);
+            break;
+        case kShapeCircle: {
+            const TwoTone& s = circleStamp();
+            px_.stamp(px, py, s.outer, toQRgb(outlineColour(colour)));
+            px_.stamp(px, py, s.inner, toQRgb(colour));
+            break;
+        }
+        case kShapePlus:
+            box(c_, px - 1, py - 4, px + 2, py + 5, outlineColour(colour), colour);
+            box(c_, px - 4, py - 1, px + 5, py + 2, outlineColour(colour), colour);
+            break;
+        case kShapeNothing:
+            break;
+        default:
+            number(static_cast<std::int32_t>(m.shape - kShapePlayerNumber), px, py, colour,
+                   outlineColour(colour));
+            break;
+        }
+    }
+
+    void number(std::int32_t n, int px, int py, Colour fill, Colour outline) {
+        const TwoTone& s = numberStamp(n);
+        px_.stamp(px, py, s.outer, toQRgb(outline));
+        px_.stamp(px, py, s.inner, toQRgb(fill));
+    }
+
+private:
+    Canvas& c_;
+    Pixels px_;
+    Pen savedPen_;
+    Brush savedBrush_;
+    bool penSet_ = false;
+    Colour penColour_ = 0;
+};
+
+}  // namespace
+
+int spriteIndex(Colour colour) {
+    switch (colour & 0xFFFFFF) {
+    case 0x00FFFF: return 1;
+    case 0x0000FF: return 2;
+    case 0xFF0000: return 3;
+    case 0xFFFFFF: return 5;
+    default: return 4;
+    }
+}
+
+Colour outlineColour(Colour colour) { return (colour & 0xFFFFFF) == 0x0000FF ? 0x000040 : 0x000000; }
+
+void paintMarkers(Canvas& canvas, const MarkedEventList& marks, SportKind sport) {
+    if (marks.empty()) return;
+    const int w = canvas.width(), h = canvas.height();
+    if (w + h < 100) return;
+    const double unitsY = sportInfo(sport).unitsY;
+    MarkPainter painter(canvas);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const MarkedEvent& m = marks[i];
+        const int px = scaled(m.event.x, w, kUnitsX), py = scaled(m.event.y, h, unitsY);
+        if (m.linkToNext && i + 1 < marks.size()) {
+            const MarkedEvent& next = marks[i + 1];
+            painter.line(px, py, scaled(next.event.x, w, kUnitsX), scaled(next.event.y, h, unitsY),
+                         m.marker.colour & 0xFFFFFF);
+        }
+        painter.mark(m.marker, px, py);
+    }
+}
+
+void paintMarker(Canvas& canvas, const Marker& marker, int px, int py) {
+    MarkPainter painter(canvas);
+    painter.mark(marker, px, py);
+}
+
+void paintMarkerNumber(Canvas& canvas, std::int32_t number, int px, int py, Colour fill,
+                       Colour outline) {
+    MarkPainter painter(canvas);
+    painter.number(number, px, py, fill, outline);
+}
+
+}  // namespace vexto
