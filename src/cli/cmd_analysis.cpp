@@ -111,9 +111,14 @@ struct OffscreenGui {
     char name[10] = "vexto-cli";
     char* argv[2] = {name, nullptr};
     QGuiApplication app;
-    OffscreenGui() : app((setPlatform(), argc), argv) {}
-    static void setPlatform() {
+    OffscreenGui() : app((prepare(), argc), argv) {}
+    static void prepare() {
         if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // Qt's own notes (a missing runtime folder, font fallbacks) are not ours to print:
+        // stderr keeps to the one line of a failure.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtFatalMsg) std::cerr << text.toStdString() << "\n";
+        });
     }
 };
 
@@ -205,7 +210,7 @@ int runAnalysis(const Args& args) {
     const QImage picture = renderAnalysisPicture(w, h, {session.sport, 0, false}, marks);
     GifProgress progress;
     if (!exportImageAsGif(picture, files[1], &progress, error)) {
-        std::cerr << "vexto-cli: " << files[1] << ": " << error << "\n";
+        std::cerr << "vexto-cli: " << error << "\n";  // the reason names the file
         return 1;
     }
     return 0;

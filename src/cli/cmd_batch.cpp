@@ -51,9 +51,14 @@ struct OffscreenGui {
     char name[10] = "vexto-cli";
     char* argv[2] = {name, nullptr};
     QGuiApplication app;
-    OffscreenGui() : app((setPlatform(), argc), argv) {}
-    static void setPlatform() {
+    OffscreenGui() : app((prepare(), argc), argv) {}
+    static void prepare() {
         if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // Qt's own notes (a missing runtime folder, font fallbacks) are not ours to print:
+        // stderr keeps to the one line of a failure.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtFatalMsg) std::cerr << text.toStdString() << "\n";
+        });
     }
 };
 
