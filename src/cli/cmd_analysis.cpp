@@ -2,15 +2,12 @@
 #include "analysis/analysis_def.h"
 #include "analysis/marked_events.h"
 #include "cli/commands.h"
-#include "files/session_file.h"
-#include "model/ports.h"
+#include "cli/cli_session.h"
 #include "model/session.h"
 
 // Qt after the model: Qt defines `slots` as a macro.
 #include <QGuiApplication>
 
-#include <cctype>
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -28,36 +25,9 @@ namespace {
 
 constexpr long long kMaxWidth = 4000;
 
-// A load asks nothing that a command line could answer; messages go nowhere.
-class SilentPrompter : public Prompter {
-public:
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-    Answer askYesNoCancel(const std::string&, const std::string&) override { return Answer::Cancel; }
-    void message(MessageIcon, const std::string&, const std::string&) override {}
-    std::optional<std::string> chooseOpenFile(const FileDialogSpec&) override { return std::nullopt; }
-    std::optional<std::string> chooseSaveFile(const FileDialogSpec&) override { return std::nullopt; }
-    void openDocument(const std::string&) override {}
-};
-
-bool loadSession(const std::string& path, Session& s, std::string& error) {
-    SessionData data;
-    if (!readSessionFile(path, data, error)) return false;
-    SilentPrompter prompter;
-    SessionObserver observer;
-    SystemTimeSource time;
-    Ports ports{prompter, observer, time};
-    s.sessionFileName = path;
-    applySessionData(s, ports, std::move(data));
-    return true;
-}
-
 std::optional<long long> parseInteger(const std::string& text, long long min, long long max) {
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    errno = 0;
-    const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < min || v > max) return std::nullopt;
-    if (!std::isdigit(static_cast<unsigned char>(text.back()))) return std::nullopt;
+    long long v = 0;
+    if (!parseNumber(text, v) || v < min || v > max) return std::nullopt;
     return v;
 }
 
@@ -194,11 +164,7 @@ int runAnalysis(const Args& args) {
     def.relations = carries ? kRelationsTraceCarries : kRelationsNone;
 
     Session session;
-    std::string error;
-    if (!loadSession(files[0], session, error)) {
-        std::cerr << "vexto-cli: " << error << "\n";
-        return 1;
-    }
+    if (!loadSessionForCommand(files[0], session)) return 1;
     MarkedEventList marks;
     addAnalysis(marks, def, session.events, session.roster, carries);
 
@@ -209,6 +175,7 @@ int runAnalysis(const Args& args) {
     OffscreenGui gui;
     const QImage picture = renderAnalysisPicture(w, h, {session.sport, 0, false}, marks);
     GifProgress progress;
+    std::string error;
     if (!exportImageAsGif(picture, files[1], &progress, error)) {
         std::cerr << "vexto-cli: " << error << "\n";  // the reason names the file
         return 1;

@@ -1,16 +1,13 @@
 // vexto-cli batch: the batch output of a session, one GIF per action and per player.
 #include "analysis/marked_events.h"
 #include "cli/commands.h"
-#include "files/session_file.h"
-#include "model/ports.h"
+#include "cli/cli_session.h"
 #include "model/program_state.h"
 #include "model/session.h"
 
 // Qt after the model: Qt defines `slots` as a macro.
 #include <QGuiApplication>
 
-#include <cctype>
-#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -22,29 +19,6 @@
 namespace vexto::cli {
 
 namespace {
-
-// A load asks nothing that a command line could answer; messages go nowhere.
-class SilentPrompter : public Prompter {
-public:
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-    Answer askYesNoCancel(const std::string&, const std::string&) override { return Answer::Cancel; }
-    void message(MessageIcon, const std::string&, const std::string&) override {}
-    std::optional<std::string> chooseOpenFile(const FileDialogSpec&) override { return std::nullopt; }
-    std::optional<std::string> chooseSaveFile(const FileDialogSpec&) override { return std::nullopt; }
-    void openDocument(const std::string&) override {}
-};
-
-bool loadSession(const std::string& path, Session& s, std::string& error) {
-    SessionData data;
-    if (!readSessionFile(path, data, error)) return false;
-    SilentPrompter prompter;
-    SessionObserver observer;
-    SystemTimeSource time;
-    Ports ports{prompter, observer, time};
-    s.sessionFileName = path;
-    applySessionData(s, ports, std::move(data));
-    return true;
-}
 
 struct OffscreenGui {
     int argc = 1;
@@ -81,11 +55,8 @@ int runBatch(const Args& args) {
         if (a == "--prefix") {
             prefix = v;
         } else if (a == "--width") {
-            char* end = nullptr;
-            errno = 0;
-            const long long w = std::strtoll(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0' || errno != 0 || !std::isdigit(static_cast<unsigned char>(v.back())) ||
-                w < kBatchMinWidth || w > kBatchMaxWidth)
+            long long w = 0;
+            if (!parseNumber(v, w) || w < kBatchMinWidth || w > kBatchMaxWidth)
                 return usageError("batch: largura inválida: " + v + " (de " + std::to_string(kBatchMinWidth) +
                                   " a " + std::to_string(kBatchMaxWidth) + ")");
             width = w;
@@ -105,11 +76,7 @@ int runBatch(const Args& args) {
     if (!width) return usageError("batch: falta --width");
 
     Session s;
-    std::string error;
-    if (!loadSession(*session, s, error)) {
-        std::cerr << "vexto-cli: " << error << "\n";
-        return 1;
-    }
+    if (!loadSessionForCommand(*session, s)) return 1;
     OffscreenGui gui;
     ProgramState state;
     state.attackIndication = attack;
