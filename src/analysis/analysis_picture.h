@@ -1,6 +1,5 @@
 #pragma once
 // The picture of an analysis view's client area: the field of the sport, then the marks.
-// The model headers come before any Qt header: Qt defines `slots` as a macro.
 #include "analysis/marked_events.h"
 #include "model/sport.h"
 

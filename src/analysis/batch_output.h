@@ -2,7 +2,6 @@
 // Batch output: one GIF per action (every player's executions of it) and one per roster
 // player (all that player's actions), each a field picture with a legend at its right,
 // rendered off screen.
-// The model headers come before any Qt header: Qt defines `slots` as a macro.
 #include "analysis/marked_events.h"
 #include "model/program_state.h"
 #include "model/session.h"

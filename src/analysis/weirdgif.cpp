@@ -70,25 +70,6 @@ void putWord(std::string& out, int v) {
     out.push_back(static_cast<char>((v >> 8) & 0xFF));
 }
 
-std::size_t utf8Length(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char ch : s)
-        if ((ch & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-// The last `chars` characters of `s`, never splitting a UTF-8 sequence.
-std::string lastChars(const std::string& s, std::size_t chars) {
-    std::size_t n = 0;
-    std::size_t i = s.size();
-    while (i > 0 && n < chars) {
-        --i;
-        while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
-        ++n;
-    }
-    return s.substr(i);
-}
-
 }  // namespace
 
 bool encodeGif(std::string& out, int width, int height, const std::uint32_t* pixels,
@@ -153,19 +134,6 @@ bool writeGifFile(const std::string& path, int width, int height, const std::uin
         return false;
     }
     return true;
-}
-
-GifProgressTexts gifProgressTexts(const std::string& fileName, int width, int height) {
-    constexpr std::size_t kLine = 39;  // characters that fit the progress window
-    const std::string before = "Exporting ";
-    const std::string after = "...";
-    std::string name = fileName.substr(fileName.find_last_of('/') + 1);
-    const std::size_t room = kLine - before.size() - after.size();
-    if (utf8Length(name) > room) name = "\xE2\x80\xA6" + lastChars(name, room - 1);  // "…"
-    GifProgressTexts texts;
-    texts.line1 = before + name + after;
-    texts.line2 = std::to_string(width) + "x" + std::to_string(height) + "x256";
-    return texts;
 }
 
 }  // namespace vexto

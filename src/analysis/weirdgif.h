@@ -33,12 +33,4 @@ bool encodeGif(std::string& out, int width, int height, const std::uint32_t* pix
 bool writeGifFile(const std::string& path, int width, int height, const std::uint32_t* pixels,
                   std::size_t stridePixels, GifProgress* progress, std::string& error);
 
-// The two lines of the progress window: "Exporting NAME..." and "WxHx256". The file name is
-// shown without its folder and shortened from the left so each line keeps to 39 characters.
-struct GifProgressTexts {
-    std::string line1;
-    std::string line2;
-};
-GifProgressTexts gifProgressTexts(const std::string& fileName, int width, int height);
-
 }  // namespace vexto

@@ -1,13 +1,4 @@
 // vexto-cli analysis: the picture of the analysis window for one analysis of a session.
-#include "analysis/analysis_def.h"
-#include "analysis/marked_events.h"
-#include "cli/commands.h"
-#include "cli/cli_session.h"
-#include "model/session.h"
-
-// Qt after the model: Qt defines `slots` as a macro.
-#include <QGuiApplication>
-
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -15,9 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_def.h"
 #include "analysis/analysis_picture.h"
 #include "analysis/gif_export.h"
+#include "analysis/marked_events.h"
 #include "analysis/weirdgif.h"
+#include "cli/cli_session.h"
+#include "cli/commands.h"
+#include "cli/offscreen_gui.h"
+#include "model/session.h"
 
 namespace vexto::cli {
 
@@ -75,22 +72,6 @@ std::optional<Marker> parseMarker(const std::string& text) {
                   static_cast<std::uint32_t>(std::strtoul(hex.c_str(), nullptr, 16))};
 }
 
-// The drawing needs a Qt Gui application; no display is needed.
-struct OffscreenGui {
-    int argc = 1;
-    char name[10] = "vexto-cli";
-    char* argv[2] = {name, nullptr};
-    QGuiApplication app;
-    OffscreenGui() : app((prepare(), argc), argv) {}
-    static void prepare() {
-        if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        // Qt's own notes (a missing runtime folder, font fallbacks) are not ours to print:
-        // stderr keeps to the one line of a failure.
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-            if (type == QtFatalMsg) std::cerr << text.toStdString() << "\n";
-        });
-    }
-};
 
 }  // namespace
 

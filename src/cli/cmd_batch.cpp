@@ -1,42 +1,19 @@
 // vexto-cli batch: the batch output of a session, one GIF per action and per player.
-#include "analysis/marked_events.h"
-#include "cli/commands.h"
-#include "cli/cli_session.h"
-#include "model/program_state.h"
-#include "model/session.h"
-
-// Qt after the model: Qt defines `slots` as a macro.
-#include <QGuiApplication>
-
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
 
 #include "analysis/batch_output.h"
+#include "analysis/marked_events.h"
 #include "analysis/weirdgif.h"
+#include "cli/cli_session.h"
+#include "cli/commands.h"
+#include "cli/offscreen_gui.h"
+#include "model/program_state.h"
+#include "model/session.h"
 
 namespace vexto::cli {
-
-namespace {
-
-struct OffscreenGui {
-    int argc = 1;
-    char name[10] = "vexto-cli";
-    char* argv[2] = {name, nullptr};
-    QGuiApplication app;
-    OffscreenGui() : app((prepare(), argc), argv) {}
-    static void prepare() {
-        if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        // Qt's own notes (a missing runtime folder, font fallbacks) are not ours to print:
-        // stderr keeps to the one line of a failure.
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-            if (type == QtFatalMsg) std::cerr << text.toStdString() << "\n";
-        });
-    }
-};
-
-}  // namespace
 
 int runBatch(const Args& args) {
     std::optional<std::string> session, prefix;

@@ -457,25 +457,5 @@ TEST(WeirdGif, FileIsReplacedOrNotCreatedAtAll) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.dir()), {}), 1);
 }
 
-TEST(WeirdGif, ProgressTextsFitTheirLines) {
-    const struct {
-        std::string name;
-        int w, h;
-        std::string line1, line2;
-    } cases[] = {
-        {"JOGO000.gif", 350, 200, "Exporting JOGO000.gif...", "350x200x256"},
-        {"/home/ana/jogos/final.gif", 1920, 1080, "Exporting final.gif...", "1920x1080x256"},
-        {"/tmp/CampeonatoEstadual2024rodada07.gif", 602, 313,
-         "Exporting \xE2\x80\xA6oEstadual2024rodada07.gif...", "602x313x256"},
-        {"Sele\xC3\xA7\xC3\xA3oBrasileiraCampe\xC3\xA3o1000.gif", 10, 10,
-         "Exporting \xE2\x80\xA6" "BrasileiraCampe\xC3\xA3o1000.gif...", "10x10x256"},
-    };
-    for (const auto& c : cases) {
-        const GifProgressTexts t = gifProgressTexts(c.name, c.w, c.h);
-        EXPECT_EQ(t.line1, c.line1);
-        EXPECT_EQ(t.line2, c.line2);
-    }
-}
-
 }  // namespace
 }  // namespace vexto
