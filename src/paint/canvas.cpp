@@ -63,7 +63,8 @@ public:
         qfont_.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
         // Small bold text rendered in one bit loses its weight (stems snap to one pixel), so
         // it is made the way bitmap fonts did it: the regular glyphs, doubled one pixel to
-        // the right, at the bold font's advances.
+        // the right, each one pixel wider than its regular advance (the bold font's hinted
+        // advances would open gaps inside words).
         doubled_ = bold_ && pixelHeight_ < 12;
         if (doubled_) {
             glyphs_ = qfont_;
@@ -91,8 +92,9 @@ private:
         const QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
         const QFontMetrics fm(qfont_);
         TextPicture pic;
+        const QFontMetrics regular(glyphs_);
         if (doubled_) {
-            for (QChar ch : s) pic.advance += fm.horizontalAdvance(ch);
+            for (QChar ch : s) pic.advance += regular.horizontalAdvance(ch) + 1;
         } else {
             pic.advance = fm.horizontalAdvance(s);
         }
@@ -112,7 +114,7 @@ private:
                 for (QChar ch : s) {
                     p.drawText(x, margin + ascent_, QString(ch));
                     p.drawText(x + 1, margin + ascent_, QString(ch));
-                    x += fm.horizontalAdvance(ch);
+                    x += regular.horizontalAdvance(ch) + 1;
                 }
             } else {
                 p.setFont(qfont_);
