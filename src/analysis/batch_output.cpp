@@ -119,7 +119,7 @@ BatchResult runBatchOutput(const Session& session, ProgramState& state, const st
         const std::string path = joinPath(folder, name);
         if (hooks.exportStarting) hooks.exportStarting(path, picture.width(), picture.height());
         std::string error;
-        const bool ok = exportImageAsGif(picture, path, &progress, error);
+        const bool ok = exportWindowAsGif(picture, path, &progress, error);
         if (hooks.exportFinished) hooks.exportFinished();
         deleteAllMarkers(state.marks);
         if (!ok) {

@@ -4,8 +4,8 @@
 
 namespace vexto {
 
-bool exportImageAsGif(const QImage& image, const std::string& path, GifProgress* progress,
-                      std::string& error) {
+bool exportWindowAsGif(const QImage& image, const std::string& path, GifProgress* progress,
+                       std::string& error) {
     if (image.isNull())
         return writeGifFile(path, 0, 0, nullptr, 0, progress, error);
     // RGB32 is the encoder's own layout; any other format (with alpha, indexed, 16-bit...)

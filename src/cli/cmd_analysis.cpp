@@ -157,7 +157,7 @@ int runAnalysis(const Args& args) {
     const QImage picture = renderAnalysisPicture(w, h, {session.sport, 0, false}, marks);
     GifProgress progress;
     std::string error;
-    if (!exportImageAsGif(picture, files[1], &progress, error)) {
+    if (!exportWindowAsGif(picture, files[1], &progress, error)) {
         std::cerr << "vexto-cli: " << error << "\n";  // the reason names the file
         return 1;
     }

@@ -70,7 +70,7 @@ TEST(GifExport, PicturesOfUpTo256ColoursComeBackExactly) {
         ASSERT_LE(coloursOf(source).size(), 256u);
         const std::string path = dir.path("round.gif");
         std::string error;
-        ASSERT_TRUE(exportImageAsGif(source, path, nullptr, error)) << error;
+        ASSERT_TRUE(exportWindowAsGif(source, path, nullptr, error)) << error;
         EXPECT_EQ(readBack(path), source);
     }
 }
@@ -92,7 +92,7 @@ TEST(GifExport, OtherImageFormatsAreConverted) {
     for (const QImage& image : images) {
         SCOPED_TRACE(image.format());
         std::string error;
-        ASSERT_TRUE(exportImageAsGif(image, dir.path("f.gif"), nullptr, error)) << error;
+        ASSERT_TRUE(exportWindowAsGif(image, dir.path("f.gif"), nullptr, error)) << error;
         EXPECT_EQ(readBack(dir.path("f.gif")), image.convertToFormat(QImage::Format_RGB32));
     }
 }
@@ -103,7 +103,7 @@ TEST(GifExport, MoreThan256ColoursComeBackClose) {
     for (int y = 0; y < source.height(); ++y)
         for (int x = 0; x < source.width(); ++x) source.setPixel(x, y, qRgb(x * 255 / 319, y * 255 / 179, (x * y) % 256));
     std::string error;
-    ASSERT_TRUE(exportImageAsGif(source, dir.path("many.gif"), nullptr, error)) << error;
+    ASSERT_TRUE(exportWindowAsGif(source, dir.path("many.gif"), nullptr, error)) << error;
     const QImage back = readBack(dir.path("many.gif"));
     ASSERT_EQ(back.size(), source.size());
     // All 256 entries in use and distinct.
@@ -121,12 +121,12 @@ TEST(GifExport, MoreThan256ColoursComeBackClose) {
 TEST(GifExport, FailureLeavesNoFile) {
     test::TempDir dir;
     std::string error;
-    EXPECT_FALSE(exportImageAsGif(QImage(), dir.path("null.gif"), nullptr, error));
+    EXPECT_FALSE(exportWindowAsGif(QImage(), dir.path("null.gif"), nullptr, error));
     EXPECT_NE(error.find("vazia"), std::string::npos) << error;
 
     error.clear();
     const std::string path = dir.path("no/such/folder.gif");
-    EXPECT_FALSE(exportImageAsGif(drawnPicture(10, 10, 1), path, nullptr, error));
+    EXPECT_FALSE(exportWindowAsGif(drawnPicture(10, 10, 1), path, nullptr, error));
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_TRUE(std::filesystem::is_empty(dir.dir()));
 }
@@ -137,9 +137,9 @@ TEST(GifExport, ProgressCountsThePixelsOfEachExport) {
     int advances = 0;
     progress.advance = [&] { ++advances; };
     std::string error;
-    ASSERT_TRUE(exportImageAsGif(drawnPicture(100, 50, 1), dir.path("a.gif"), &progress, error));
+    ASSERT_TRUE(exportWindowAsGif(drawnPicture(100, 50, 1), dir.path("a.gif"), &progress, error));
     EXPECT_EQ(advances, 0);
-    ASSERT_TRUE(exportImageAsGif(drawnPicture(100, 50, 2), dir.path("b.gif"), &progress, error));
+    ASSERT_TRUE(exportWindowAsGif(drawnPicture(100, 50, 2), dir.path("b.gif"), &progress, error));
     EXPECT_EQ(advances, 1);
     EXPECT_EQ(progress.pixelsRead, 10000u);
 }

@@ -72,7 +72,7 @@ protected:
                                                      {s.sport, 0, false}, marks);
         GifProgress progress;
         std::string error;
-        EXPECT_TRUE(exportImageAsGif(picture, dir.path("expected.gif"), &progress, error)) << error;
+        EXPECT_TRUE(exportWindowAsGif(picture, dir.path("expected.gif"), &progress, error)) << error;
         return test::readFile(dir.path("expected.gif"));
     }
 };
