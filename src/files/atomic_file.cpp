@@ -48,7 +48,8 @@ bool readWholeFile(const std::string& path, std::string& bytes, std::string& err
     // Read straight into the string: large sessions are read once, not copied through a buffer.
     bytes.clear();
     std::size_t used = 0;
-    bytes.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 1 << 16);
+    // One byte more than the size, so that the end of the file is seen without growing.
+    bytes.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 1 << 16);
     for (;;) {
         if (used == bytes.size()) bytes.resize(bytes.size() * 2);
         ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
