@@ -33,7 +33,7 @@ std::string folderOf(const std::string& path) {
 
 }  // namespace
 
-bool readWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+bool readWholeFile(const std::string& path, FileBytes& bytes, std::string& error) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = reason(errno);
@@ -45,14 +45,19 @@ bool readWholeFile(const std::string& path, std::string& bytes, std::string& err
         error = reason(EISDIR);
         return false;
     }
-    // Read straight into the string: large sessions are read once, not copied through a buffer.
-    bytes.clear();
+    // One byte more than the size, so that the end of the file is seen without growing;
+    // a file that grows meanwhile (or reports no size) grows the buffer.
+    std::size_t capacity = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : std::size_t{1} << 16;
+    auto data = std::make_unique_for_overwrite<char[]>(capacity);
     std::size_t used = 0;
-    // One byte more than the size, so that the end of the file is seen without growing.
-    bytes.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 1 << 16);
     for (;;) {
-        if (used == bytes.size()) bytes.resize(bytes.size() * 2);
-        ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (used == capacity) {
+            auto bigger = std::make_unique_for_overwrite<char[]>(capacity * 2);
+            std::memcpy(bigger.get(), data.get(), used);
+            data = std::move(bigger);
+            capacity *= 2;
+        }
+        ssize_t n = ::read(fd, data.get() + used, capacity - used);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             error = reason(errno);
@@ -62,8 +67,9 @@ bool readWholeFile(const std::string& path, std::string& bytes, std::string& err
         if (n == 0) break;
         used += static_cast<std::size_t>(n);
     }
-    bytes.resize(used);
     ::close(fd);
+    bytes.data_ = std::move(data);
+    bytes.size_ = used;
     return true;
 }
 

@@ -2,13 +2,28 @@
 // Whole-file reads and safe writes: a write goes to a temporary file in the same folder,
 // is flushed to disk and renamed over the target, so a failed or interrupted save never
 // destroys the previous file.
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace vexto {
 
+// The bytes of a whole file. The buffer is not cleared before the read fills it: a large
+// session is touched once, by the read itself.
+class FileBytes {
+public:
+    std::string_view view() const { return {data_.get(), size_}; }
+    std::size_t size() const { return size_; }
+
+private:
+    friend bool readWholeFile(const std::string&, FileBytes&, std::string&);
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+};
+
 // On failure `error` holds a Portuguese reason (UTF-8) and false is returned.
-bool readWholeFile(const std::string& path, std::string& bytes, std::string& error);
+bool readWholeFile(const std::string& path, FileBytes& bytes, std::string& error);
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
 
 }  // namespace vexto

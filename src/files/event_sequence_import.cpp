@@ -57,14 +57,15 @@ bool importEventSequence(Session& s, Ports& ports) {
 }
 
 bool importEventSequenceFile(Session& s, Ports& ports, const std::string& path) {
-    std::string bytes, why;
+    FileBytes bytes;
+    std::string why;
     EventSequence seq;
     if (!readWholeFile(path, bytes, why)) {
         ports.prompter.message(MessageIcon::Error, "Impossível Abrir",
                                "Não foi possível abrir \"" + path + "\": " + why);
         return false;
     }
-    if (!parseEventSequence(bytes, seq, why)) {
+    if (!parseEventSequence(bytes.view(), seq, why)) {
         ports.prompter.message(MessageIcon::Error, "Impossível Abrir",
                                "O arquivo \"" + path + "\" não é uma sequência de eventos válida: " + why);
         return false;

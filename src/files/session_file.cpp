@@ -23,12 +23,13 @@ std::string loadingTitle(const char* what) { return std::string(kProductTitle) +
 
 bool readAndParse(const std::string& path, SessionData& out, std::string& error,
                   const std::function<void(const std::string&)>& progress) {
-    std::string bytes, why;
+    FileBytes bytes;
+    std::string why;
     if (!readWholeFile(path, bytes, why)) {
         error = "Não foi possível abrir \"" + path + "\": " + why;
         return false;
     }
-    if (!parseSessionFile(bytes, out, why, progress)) {
+    if (!parseSessionFile(bytes.view(), out, why, progress)) {
         error = "O arquivo \"" + path + "\" não é uma sessão válida do Vexto: " + why;
         return false;
     }
@@ -123,13 +124,12 @@ bool parseSessionFile(std::string_view bytes, SessionData& out, std::string& err
     auto step = static_cast<std::uint32_t>(static_cast<float>(eventCount) * 0.01f);
     if (step == 0) step = 1;
     int percent = -1;
-    d.events.resize(eventCount);
-    EventRecord* records = d.events.data();
+    d.events.reserve(eventCount);  // filled in place, never cleared first
     for (std::uint32_t i = 0; i < eventCount;) {
         if (percent < 99) ++percent;
         if (progress) progress(std::string(kProductTitle) + " - Lendo eventos " + std::to_string(percent) + "%");
         const std::uint32_t stepEnd = i + std::min(step, eventCount - i);
-        for (; i < stepEnd; ++i) decodeEvent(p + std::size_t{i} * kEventRecordSize, records[i]);
+        for (; i < stepEnd; ++i) decodeEvent(p + std::size_t{i} * kEventRecordSize, d.events.emplace_back());
     }
 
     title(loadingTitle("time"));

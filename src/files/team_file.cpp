@@ -58,7 +58,8 @@ bool writeTeamFile(const Session& s, const std::string& path, std::string& error
 }
 
 bool loadTeamFileFrom(Session& s, Ports& ports, const std::string& path) {
-    std::string bytes, why;
+    FileBytes bytes;
+    std::string why;
     std::vector<Player> players;
     std::vector<PlayerButton> buttons;
     if (!readWholeFile(path, bytes, why)) {
@@ -66,7 +67,7 @@ bool loadTeamFileFrom(Session& s, Ports& ports, const std::string& path) {
                                "Não foi possível abrir \"" + path + "\": " + why);
         return false;
     }
-    if (!parseTeamFile(bytes, players, buttons, why)) {
+    if (!parseTeamFile(bytes.view(), players, buttons, why)) {
         ports.prompter.message(MessageIcon::Error, "Impossível Abrir",
                                "O arquivo \"" + path + "\" não é um arquivo de time válido: " + why);
         return false;
