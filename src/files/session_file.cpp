@@ -15,7 +15,7 @@ namespace vexto {
 
 namespace {
 
-FileDialogSpec sessionDialog(const char* title, bool overwritePrompt) {
+FileDialogRequest sessionDialog(const char* title, bool overwritePrompt) {
     return {title, "Vexto Scouting Data (*.vxs)", "*.vxs", "vxs", overwritePrompt};
 }
 

@@ -13,7 +13,7 @@ namespace vexto {
 
 namespace {
 
-FileDialogSpec teamDialog(const char* title) {
+FileDialogRequest teamDialog(const char* title) {
     // An existing team file is replaced without a question.
     return {title, "Team Setup Files", "*.pse;*.pst", "pse", false};
 }

@@ -11,7 +11,7 @@ enum class MessageIcon { Information, Warning, Error, Question };
 enum class Answer { Yes, No, Cancel };
 
 // A file chooser request. All texts are UTF-8.
-struct FileDialogSpec {
+struct FileDialogRequest {
     std::string title;
     std::string filterLabel;    // "Vexto Scouting Data (*.vxs)"
     std::string filterPattern;  // "*.vxs" or "*.pse;*.pst"
@@ -27,8 +27,8 @@ public:
     virtual Answer askYesNoCancel(const std::string& title, const std::string& text) = 0;
     virtual void message(MessageIcon icon, const std::string& title, const std::string& text) = 0;
     // A path (native, UTF-8) or nothing when cancelled.
-    virtual std::optional<std::string> chooseOpenFile(const FileDialogSpec& spec) = 0;
-    virtual std::optional<std::string> chooseSaveFile(const FileDialogSpec& spec) = 0;
+    virtual std::optional<std::string> chooseOpenFile(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> chooseSaveFile(const FileDialogRequest& request) = 0;
     // Shows a written document (a report) with the desktop's viewer; the program does not wait.
     virtual void openDocument(const std::string& path) = 0;
 };
@@ -80,8 +80,8 @@ public:
     bool askYesNo(const std::string&, const std::string&) override { return false; }
     Answer askYesNoCancel(const std::string&, const std::string&) override { return Answer::Cancel; }
     void message(MessageIcon, const std::string&, const std::string& text) override { lastMessage = text; }
-    std::optional<std::string> chooseOpenFile(const FileDialogSpec&) override { return std::nullopt; }
-    std::optional<std::string> chooseSaveFile(const FileDialogSpec&) override { return std::nullopt; }
+    std::optional<std::string> chooseOpenFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> chooseSaveFile(const FileDialogRequest&) override { return std::nullopt; }
     void openDocument(const std::string&) override {}
 };
 

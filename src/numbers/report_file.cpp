@@ -16,13 +16,13 @@ namespace {
 
 bool runReportCommand(Session& s, Ports& ports, const ReportOptions& options, bool html) {
     if (s.events.size() == 0) return false;
-    FileDialogSpec spec;
-    spec.title = "Salvar Relatório Como";
-    spec.filterLabel = html ? "HTML Files (*.html)" : "Text Files (*.txt)";
-    spec.filterPattern = html ? "*.html" : "*.txt";
-    spec.defaultExtension = html ? "html" : "txt";
-    spec.overwritePrompt = true;
-    const auto path = ports.prompter.chooseSaveFile(spec);
+    FileDialogRequest request;
+    request.title = "Salvar Relatório Como";
+    request.filterLabel = html ? "HTML Files (*.html)" : "Text Files (*.txt)";
+    request.filterPattern = html ? "*.html" : "*.txt";
+    request.defaultExtension = html ? "html" : "txt";
+    request.overwritePrompt = true;
+    const auto path = ports.prompter.chooseSaveFile(request);
     if (!path) return false;
 
     std::string error;

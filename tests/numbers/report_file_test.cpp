@@ -42,7 +42,7 @@ TEST_F(ReportCommands, WriteTheChosenFileAndShowIt) {
                                     : writeTextReport(s, ports.ports, ReportOptions{});
         EXPECT_TRUE(written);
         ASSERT_EQ(ports.prompter.asked.size(), 1u);
-        const FileDialogSpec& d = ports.prompter.last().dialog;
+        const FileDialogRequest& d = ports.prompter.last().dialog;
         EXPECT_EQ(ports.prompter.last().kind, "save");
         EXPECT_EQ(d.title, "Salvar Relatório Como");
         EXPECT_EQ(d.filterLabel, c.label);

@@ -33,16 +33,16 @@ void ScriptedPrompter::message(MessageIcon icon, const std::string& title, const
     asked.push_back({"message", title, text, icon, {}});
 }
 
-std::optional<std::string> ScriptedPrompter::chooseOpenFile(const FileDialogSpec& spec) {
-    asked.push_back({"open", spec.title, spec.filterLabel, MessageIcon::Information, spec});
+std::optional<std::string> ScriptedPrompter::chooseOpenFile(const FileDialogRequest& request) {
+    asked.push_back({"open", request.title, request.filterLabel, MessageIcon::Information, request});
     if (files.empty()) return std::nullopt;
     auto f = files.front();
     files.pop_front();
     return f;
 }
 
-std::optional<std::string> ScriptedPrompter::chooseSaveFile(const FileDialogSpec& spec) {
-    asked.push_back({"save", spec.title, spec.filterLabel, MessageIcon::Information, spec});
+std::optional<std::string> ScriptedPrompter::chooseSaveFile(const FileDialogRequest& request) {
+    asked.push_back({"save", request.title, request.filterLabel, MessageIcon::Information, request});
     if (files.empty()) return std::nullopt;
     auto f = files.front();
     files.pop_front();

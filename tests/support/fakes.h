@@ -14,7 +14,7 @@ struct Asked {
     std::string title;
     std::string text;  // message text, or the filter label of a file dialog
     MessageIcon icon = MessageIcon::Information;
-    FileDialogSpec dialog;
+    FileDialogRequest dialog;
 };
 
 class ScriptedPrompter : public Prompter {
@@ -26,8 +26,8 @@ public:
     bool askYesNo(const std::string& title, const std::string& text) override;
     Answer askYesNoCancel(const std::string& title, const std::string& text) override;
     void message(MessageIcon icon, const std::string& title, const std::string& text) override;
-    std::optional<std::string> chooseOpenFile(const FileDialogSpec& spec) override;
-    std::optional<std::string> chooseSaveFile(const FileDialogSpec& spec) override;
+    std::optional<std::string> chooseOpenFile(const FileDialogRequest& request) override;
+    std::optional<std::string> chooseSaveFile(const FileDialogRequest& request) override;
     void openDocument(const std::string& path) override { opened.push_back(path); }
     std::vector<std::string> opened;
 
