@@ -33,18 +33,26 @@ std::string folderOf(const std::string& path) {
 
 }  // namespace
 
-bool readWholeFile(const std::string& path, FileBytes& bytes, std::string& error) {
+int openForReading(const std::string& path, std::string& error) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = reason(errno);
-        return false;
+        return -1;
     }
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
         error = reason(EISDIR);
-        return false;
+        return -1;
     }
+    return fd;
+}
+
+bool readWholeFile(const std::string& path, FileBytes& bytes, std::string& error) {
+    int fd = openForReading(path, error);
+    if (fd < 0) return false;
+    struct stat st {};
+    ::fstat(fd, &st);
     // One byte more than the size, so that the end of the file is seen without growing;
     // a file that grows meanwhile (or reports no size) grows the buffer.
     std::size_t capacity = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : std::size_t{1} << 16;

@@ -22,6 +22,8 @@ private:
     std::size_t size_ = 0;
 };
 
+// A file descriptor open for reading, or -1 with the reason in `error` (a folder is refused).
+int openForReading(const std::string& path, std::string& error);
 // On failure `error` holds a Portuguese reason (UTF-8) and false is returned.
 bool readWholeFile(const std::string& path, FileBytes& bytes, std::string& error);
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error);

@@ -1,6 +1,13 @@
 #include "files/session_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
 #include <utility>
 
 #include "files/atomic_file.h"
@@ -20,21 +27,6 @@ FileDialogRequest sessionDialog(const char* title, bool overwritePrompt) {
 }
 
 std::string loadingTitle(const char* what) { return std::string(kProductTitle) + " - Lendo... " + what; }
-
-bool readAndParse(const std::string& path, SessionData& out, std::string& error,
-                  const std::function<void(const std::string&)>& progress) {
-    FileBytes bytes;
-    std::string why;
-    if (!readWholeFile(path, bytes, why)) {
-        error = "Não foi possível abrir \"" + path + "\": " + why;
-        return false;
-    }
-    if (!parseSessionFile(bytes.view(), out, why, progress)) {
-        error = "O arquivo \"" + path + "\" não é uma sessão válida do Vexto: " + why;
-        return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -60,21 +52,115 @@ std::string serializeSession(const Session& s) {
     return w.take();
 }
 
-bool parseSessionFile(std::string_view bytes, SessionData& out, std::string& error,
-                      const std::function<void(const std::string& title)>& progress) {
+namespace {
+
+// Where the parser takes its bytes from: a buffer in memory, or a file read piece by piece,
+// so that a large event block is decoded while it is still in the cache and never held
+// twice in memory.
+class Source {
+public:
+    virtual ~Source() = default;
+    virtual std::uint64_t remaining() const = 0;
+    // The next n bytes, or false when fewer remain.
+    virtual bool take(std::size_t n, const unsigned char*& p) = 0;
+};
+
+class MemorySource : public Source {
+public:
+    explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
+    std::uint64_t remaining() const override { return bytes_.size() - pos_; }
+    bool take(std::size_t n, const unsigned char*& p) override {
+        if (remaining() < n) return false;
+        p = reinterpret_cast<const unsigned char*>(bytes_.data() + pos_);
+        pos_ += n;
+        return true;
+    }
+
+private:
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+};
+
+class FileSource : public Source {
+public:
+    FileSource(int fd, std::uint64_t size) : fd_(fd), left_(size) {}
+    std::uint64_t remaining() const override { return left_; }
+    bool take(std::size_t n, const unsigned char*& p) override {
+        if (left_ < n) return false;
+        if (end_ - begin_ < n && !fill(n)) return false;
+        p = buffer_.get() + begin_;
+        begin_ += n;
+        left_ -= n;
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kChunk = 1 << 16;
+    bool fill(std::size_t n) {
+        const std::size_t kept = end_ - begin_;
+        const std::size_t want = std::max(n, kChunk);
+        if (want > capacity_) {
+            auto bigger = std::make_unique_for_overwrite<unsigned char[]>(want);
+            if (kept) std::memcpy(bigger.get(), buffer_.get() + begin_, kept);
+            buffer_ = std::move(bigger);
+            capacity_ = want;
+        } else if (kept) {
+            std::memmove(buffer_.get(), buffer_.get() + begin_, kept);
+        }
+        begin_ = 0;
+        end_ = kept;
+        // Read no further than the file's size said: what follows is not ours to read.
+        const std::size_t target = static_cast<std::size_t>(std::min<std::uint64_t>(capacity_, left_));
+        while (end_ < target) {
+            ssize_t got = ::read(fd_, buffer_.get() + end_, target - end_);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;  // the file shrank or cannot be read: too short
+            end_ += static_cast<std::size_t>(got);
+        }
+        return end_ >= n;
+    }
+
+    int fd_;
+    std::uint64_t left_;
+    std::unique_ptr<unsigned char[]> buffer_;
+    std::size_t capacity_ = 0, begin_ = 0, end_ = 0;
+};
+
+bool takeU32(Source& src, std::uint32_t& v) {
+    const unsigned char* p = nullptr;
+    if (!src.take(4, p)) return false;
+    v = loadU32(p);
+    return true;
+}
+
+bool takeText(Source& src, std::size_t size, std::string& out, std::size_t maxLength) {
+    const unsigned char* p = nullptr;
+    if (!src.take(size, p)) return false;
+    std::string_view field(reinterpret_cast<const char*>(p), size);
+    out.assign(field.substr(0, std::min({field.find('\0'), field.size(), maxLength})));
+    return true;
+}
+
+// The largest team sections a valid file can hold.
+constexpr std::size_t kMaxTeamBytes = 2 * kCountFieldSize + kRosterSlots * kPlayerRecordSize +
+                                      kMaxPlayerButtons * kButtonRecordSize;
+// Events decoded per piece taken from the source.
+constexpr std::uint32_t kEventsPerPiece = 3276;
+
+bool parseFrom(Source& src, SessionData& out, std::string& error,
+               const std::function<void(const std::string& title)>& progress) {
     auto title = [&](const std::string& t) {
         if (progress) progress(t);
     };
-    if (bytes.empty()) {
+    if (src.remaining() == 0) {
         error = "o arquivo está vazio";
         return false;
     }
-    ByteReader r(bytes);
     SessionData d;
 
     title(loadingTitle("esporte e comentários"));
     std::uint32_t sport = 0;
-    if (!r.u32(sport)) {
+    if (!takeU32(src, sport)) {
         error = reasonEnded("esporte");
         return false;
     }
@@ -83,14 +169,14 @@ bool parseSessionFile(std::string_view bytes, SessionData& out, std::string& err
         return false;
     }
     d.sport = static_cast<SportKind>(sport);
-    if (!r.text(kCommentsFieldSize, d.comments, kCommentsMax)) {
+    if (!takeText(src, kCommentsFieldSize, d.comments, kCommentsMax)) {
         error = reasonEnded("comentários");
         return false;
     }
 
     title(loadingTitle("configuração das ações"));
     std::uint32_t actionCount = 0;
-    if (!r.u32(actionCount)) {
+    if (!takeU32(src, actionCount)) {
         error = reasonEnded("número de ações");
         return false;
     }
@@ -98,26 +184,24 @@ bool parseSessionFile(std::string_view bytes, SessionData& out, std::string& err
         error = "número de ações inválido: " + std::to_string(actionCount) + " (o máximo é 18)";
         return false;
     }
-    if (r.remaining() < actionCount * kActionRecordSize) {
-        error = reasonShortBlock(actionCount, "ações", r.remaining() / kActionRecordSize);
+    if (src.remaining() < actionCount * kActionRecordSize) {
+        error = reasonShortBlock(actionCount, "ações", src.remaining() / kActionRecordSize);
         return false;
     }
     d.actions.resize(actionCount);
     for (ActionDef& a : d.actions) {
-        r.text(kActionNameFieldSize, a.name, kActionNameMax);
-        r.u32(a.code);
+        takeText(src, kActionNameFieldSize, a.name, kActionNameMax);
+        takeU32(src, a.code);
     }
 
     std::uint32_t eventCount = 0;
-    if (!r.u32(eventCount)) {
+    if (!takeU32(src, eventCount)) {
         error = reasonEnded("número de eventos");
         return false;
     }
     // The count is checked against the bytes present before anything is allocated for it.
-    const std::uint64_t eventBytes = std::uint64_t{eventCount} * kEventRecordSize;
-    const unsigned char* p = nullptr;
-    if (eventBytes > r.remaining() || !r.block(static_cast<std::size_t>(eventBytes), p)) {
-        error = reasonShortBlock(eventCount, "eventos", r.remaining() / kEventRecordSize);
+    if (std::uint64_t{eventCount} * kEventRecordSize > src.remaining()) {
+        error = reasonShortBlock(eventCount, "eventos", src.remaining() / kEventRecordSize);
         return false;
     }
     // A title every 1% of the events (at least every event), the percentage stopping at 99.
@@ -129,17 +213,63 @@ bool parseSessionFile(std::string_view bytes, SessionData& out, std::string& err
         if (percent < 99) ++percent;
         if (progress) progress(std::string(kProductTitle) + " - Lendo eventos " + std::to_string(percent) + "%");
         const std::uint32_t stepEnd = i + std::min(step, eventCount - i);
-        for (; i < stepEnd; ++i) decodeEvent(p + std::size_t{i} * kEventRecordSize, d.events.emplace_back());
+        while (i < stepEnd) {
+            const std::uint32_t n = std::min(kEventsPerPiece, stepEnd - i);
+            const unsigned char* p = nullptr;
+            if (!src.take(std::size_t{n} * kEventRecordSize, p)) {
+                error = reasonShortBlock(eventCount, "eventos", i + src.remaining() / kEventRecordSize);
+                return false;
+            }
+            for (std::uint32_t k = 0; k < n; ++k, p += kEventRecordSize) decodeEvent(p, d.events.emplace_back());
+            i += n;
+        }
     }
 
     title(loadingTitle("time"));
+    // Only as much as valid team sections can take is read; the rest can only be trailing.
+    const std::uint64_t tail = src.remaining();
+    const unsigned char* p = nullptr;
+    const auto teamBytes = static_cast<std::size_t>(std::min<std::uint64_t>(tail, kMaxTeamBytes));
+    if (!src.take(teamBytes, p)) {
+        error = reasonEnded("número de jogadores");
+        return false;
+    }
+    ByteReader r(std::string_view(reinterpret_cast<const char*>(p), teamBytes));
     if (!readTeamSections(r, d.players, d.buttons, error)) return false;
-    if (!r.atEnd()) {
-        error = reasonTrailing(r.remaining());
+    if (const std::uint64_t extra = r.remaining() + (tail - teamBytes); extra > 0) {
+        error = reasonTrailing(static_cast<std::size_t>(extra));
         return false;
     }
     out = std::move(d);
     return true;
+}
+
+bool readAndParse(const std::string& path, SessionData& out, std::string& error,
+                  const std::function<void(const std::string&)>& progress) {
+    std::string why;
+    int fd = openForReading(path, why);
+    if (fd < 0) {
+        error = "Não foi possível abrir \"" + path + "\": " + why;
+        return false;
+    }
+    struct stat st {};
+    ::fstat(fd, &st);
+    FileSource src(fd, st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0);
+    const bool ok = parseFrom(src, out, why, progress);
+    ::close(fd);
+    if (!ok) {
+        error = "O arquivo \"" + path + "\" não é uma sessão válida do Vexto: " + why;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool parseSessionFile(std::string_view bytes, SessionData& out, std::string& error,
+                      const std::function<void(const std::string& title)>& progress) {
+    MemorySource src(bytes);
+    return parseFrom(src, out, error, progress);
 }
 
 bool readSessionFile(const std::string& path, SessionData& out, std::string& error) {

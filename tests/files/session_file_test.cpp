@@ -235,6 +235,40 @@ TEST(SessionFile, BadFilesAreRejectedWholeAndTheSessionStaysAsItWas) {
     }
 }
 
+// A large file is read from disk in pieces; whatever the piece boundaries, the file path
+// must accept and refuse exactly what the in-memory parser does.
+TEST(SessionFile, LargeFilesReadInPiecesAgreeWithTheWholeFileParser) {
+    const std::string big = withEvents(10'000);  // about 200 KB
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"whole", big},
+        {"cut inside the events", big.substr(0, 150'001)},
+        {"cut inside the team", big.substr(0, big.size() - 3)},
+        {"long tail", big + std::string(70'000, 'x')},
+    };
+    test::TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionData fromMemory;
+        std::string memoryError;
+        const bool memoryOk = parseSessionFile(c.bytes, fromMemory, memoryError);
+
+        const std::string path = dir.path("grande.vxs");
+        test::writeFile(path, c.bytes);
+        test::FakePorts fp;
+        Session s;
+        const bool fileOk = loadSessionFile(s, fp.ports, path);
+        ASSERT_EQ(fileOk, memoryOk);
+        if (fileOk) {
+            EXPECT_EQ(serializeSession(s), c.bytes);
+        } else {
+            EXPECT_EQ(fp.prompter.last().text, "O arquivo \"" + path + "\" não é uma sessão válida do Vexto: " + memoryError);
+        }
+    }
+}
+
 TEST(SessionFile, MissingFileIsReportedWithItsName) {
     test::TempDir dir;
     const std::string path = dir.path("x.vxs");
