@@ -81,24 +81,18 @@ bool readWholeFile(const std::string& path, FileBytes& bytes, std::string& error
     return true;
 }
 
-bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path), temp_(path + ".tmp-XXXXXX") {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        error = reason(EISDIR);
-        return false;
+        failed_ = EISDIR;
+        return;
     }
-    std::string temp = path + ".tmp-XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        error = reason(errno);
-        return false;
+    fd_ = ::mkstemp(temp_.data());
+    if (fd_ < 0) {
+        failed_ = errno;
+        return;
     }
-    auto fail = [&](int err) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        error = reason(err);
-        return false;
-    };
+    created_ = true;
     // A new file gets the usual permissions; a replaced one keeps its own.
     mode_t mode = 0666;
     if (::stat(path.c_str(), &st) == 0) {
@@ -108,36 +102,55 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
         ::umask(mask);
         mode &= ~mask;
     }
-    ::fchmod(fd, mode);
+    ::fchmod(fd_, mode);
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    if (fd_ >= 0) ::close(fd_);
+    if (created_ && !committed_) ::unlink(temp_.c_str());
+}
+
+bool AtomicFileWriter::write(std::string_view bytes) {
     const char* p = bytes.data();
     std::size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
+    while (failed_ == 0 && left > 0) {
+        ssize_t n = ::write(fd_, p, left);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return fail(errno);
+        if (n < 0) {
+            failed_ = errno;
+            break;
+        }
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 && errno != EINVAL) return fail(errno);
-    if (::close(fd) != 0) {
-        int err = errno;
-        ::unlink(temp.c_str());
-        error = reason(err);
+    return failed_ == 0;
+}
+
+bool AtomicFileWriter::commit(std::string& error) {
+    if (failed_ == 0 && ::fsync(fd_) != 0 && errno != EINVAL) failed_ = errno;
+    if (fd_ >= 0) {
+        if (::close(fd_) != 0 && failed_ == 0) failed_ = errno;
+        fd_ = -1;
+    }
+    if (failed_ == 0 && ::rename(temp_.c_str(), path_.c_str()) != 0) failed_ = errno;
+    if (failed_ != 0) {
+        error = reason(failed_);
         return false;
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        int err = errno;
-        ::unlink(temp.c_str());
-        error = reason(err);
-        return false;
-    }
+    committed_ = true;
     // Make the rename itself durable.
-    int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dir = ::open(folderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
     return true;
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+    AtomicFileWriter file(path);
+    file.write(bytes);
+    return file.commit(error);
 }
 
 }  // namespace vexto

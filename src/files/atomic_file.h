@@ -28,4 +28,25 @@ int openForReading(const std::string& path, std::string& error);
 bool readWholeFile(const std::string& path, FileBytes& bytes, std::string& error);
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
 
+// The same safe write for a file produced piece by piece. Nothing reaches `path` until
+// commit succeeds; a writer dropped without a commit leaves no trace.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const std::string& path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    bool write(std::string_view bytes);    // false once anything failed
+    bool commit(std::string& error);       // flush to disk and rename over the target
+
+private:
+    std::string path_;
+    std::string temp_;
+    int fd_ = -1;
+    int failed_ = 0;  // errno of the first failure
+    bool created_ = false;
+    bool committed_ = false;
+};
+
 }  // namespace vexto

@@ -35,6 +35,8 @@ public:
         return reinterpret_cast<unsigned char*>(buf_.data() + buf_.size() - n);
     }
     std::size_t size() const { return buf_.size(); }
+    std::string_view view() const { return buf_; }
+    void clear() { buf_.clear(); }
     std::string take() { return std::move(buf_); }
 
 private:

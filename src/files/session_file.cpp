@@ -30,11 +30,14 @@ std::string loadingTitle(const char* what) { return std::string(kProductTitle) +
 
 }  // namespace
 
-std::string serializeSession(const Session& s) {
+namespace {
+
+// Writes the file image into `w`, handing each piece of at least `pieceBytes` to `flush`
+// (which empties the writer): a large session goes to disk without a second copy of it in
+// memory.
+template <typename Flush>
+void emitSession(const Session& s, ByteWriter& w, std::size_t pieceBytes, Flush&& flush) {
     const std::size_t actions = std::min(s.actions.size(), kMaxActions);
-    ByteWriter w;
-    w.reserve(3 * kCountFieldSize + kCommentsFieldSize + actions * kActionRecordSize +
-              s.events.size() * kEventRecordSize + teamSectionsSize(s.roster, s.buttons.buttons));
     w.u32(sportIndex(s.sport));
     w.text(s.comments, kCommentsFieldSize);
     w.u32(static_cast<std::uint32_t>(actions));
@@ -43,12 +46,26 @@ std::string serializeSession(const Session& s) {
         w.u32(s.actions[i].code);
     }
     w.u32(static_cast<std::uint32_t>(s.events.size()));
-    unsigned char* record = w.extend(s.events.size() * kEventRecordSize);
-    for (const EventRecord& e : s.events) {
-        encodeEvent(e, record);
-        record += kEventRecordSize;
+    constexpr std::size_t kEventsPerPiece = 3276;
+    for (std::size_t i = 0; i < s.events.size();) {
+        const std::size_t n = std::min(kEventsPerPiece, s.events.size() - i);
+        unsigned char* record = w.extend(n * kEventRecordSize);
+        for (const std::size_t end = i + n; i < end; ++i, record += kEventRecordSize) encodeEvent(s.events[i], record);
+        if (w.size() >= pieceBytes) flush();
     }
     writeTeamSections(w, s.roster, s.buttons.buttons);
+    flush();
+}
+
+constexpr std::size_t kWritePiece = std::size_t{1} << 16;
+
+}  // namespace
+
+std::string serializeSession(const Session& s) {
+    ByteWriter w;
+    w.reserve(3 * kCountFieldSize + kCommentsFieldSize + std::min(s.actions.size(), kMaxActions) * kActionRecordSize +
+              s.events.size() * kEventRecordSize + teamSectionsSize(s.roster, s.buttons.buttons));
+    emitSession(s, w, SIZE_MAX, [] {});
     return w.take();
 }
 
@@ -277,7 +294,14 @@ bool readSessionFile(const std::string& path, SessionData& out, std::string& err
 }
 
 bool writeSessionFile(const Session& s, const std::string& path, std::string& error) {
-    return writeFileAtomically(path, serializeSession(s), error);
+    AtomicFileWriter file(path);
+    ByteWriter w;
+    w.reserve(kWritePiece + kEventRecordSize * 3276);
+    emitSession(s, w, kWritePiece, [&] {
+        file.write(w.view());
+        w.clear();
+    });
+    return file.commit(error);
 }
 
 void applySessionData(Session& s, Ports& ports, SessionData&& d) {
