@@ -16,6 +16,9 @@ int runImport(const Args& args);
 int runTeam(const Args& args);
 int runAnalysis(const Args& args);
 int runBatch(const Args& args);
+int runRecover(const Args& args);
+// "info" on a journal: what it holds and what recovery would give.
+int describeJournalFile(const std::string& path);
 
 // Shared by the commands.
 int usageError(const std::string& message);  // prints the message and the usage, returns 2

@@ -10,7 +10,7 @@ namespace vexto::cli {
 void printUsage() {
     std::cerr <<
         "uso:\n"
-        "  vexto-cli info    SESSION.vxs\n"
+        "  vexto-cli info    SESSION.vxs|JOURNAL.vxj\n"
         "  vexto-cli ascii   SESSION.vxs OUT.txt\n"
         "  vexto-cli report  SESSION.vxs OUT.txt|OUT.html [--no-team] [--no-players] [--no-actions]\n"
         "  vexto-cli numbers SESSION.vxs [--player N | --action CODE]\n"
@@ -19,7 +19,8 @@ void printUsage() {
         "  vexto-cli analysis SESSION.vxs OUT.gif [--width W] [--players 7,10] [--actions 7000,7004]\n"
         "                    [--outcome correct|wrong|both] [--from P:MM:SS] [--to P:MM:SS]\n"
         "                    [--marker roster|SHAPE:0xBBGGRR] [--carries]\n"
-        "  vexto-cli batch   SESSION.vxs --prefix P --width W [--attack left|right|none] [--dir D]\n";
+        "  vexto-cli batch   SESSION.vxs --prefix P --width W [--attack left|right|none] [--dir D]\n"
+        "  vexto-cli recover JOURNAL.vxj OUT.vxs\n";
 }
 
 int usageError(const std::string& message) {
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     static const Command commands[] = {
         {"info", runInfo},       {"ascii", runAscii},     {"report", runReport},
         {"numbers", runNumbers}, {"import", runImport},   {"team", runTeam},
-        {"analysis", runAnalysis}, {"batch", runBatch},
+        {"analysis", runAnalysis}, {"batch", runBatch},   {"recover", runRecover},
     };
     if (argc < 2) return usageError("falta o comando");
     if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {

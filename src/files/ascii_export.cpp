@@ -66,7 +66,6 @@ bool writeAsciiExport(const Session& s, const std::string& path, std::string& er
 }
 
 bool exportAscii(Session& s, Ports& ports) {
-    s.field.pressSeen = false;
     auto chosen = ports.prompter.chooseSaveFile({"Exportar como ASCII", "Text Files", "*.txt;*.doc", "txt", true});
     if (!chosen || chosen->empty()) return false;
     std::string why;

@@ -6,6 +6,7 @@
 #include "files/atomic_file.h"
 #include "files/binary_io.h"
 #include "files/records.h"
+#include "model/change.h"
 #include "model/ports.h"
 #include "model/session.h"
 
@@ -30,26 +31,32 @@ bool parseEventSequence(std::string_view bytes, EventSequence& out, std::string&
 }
 
 void applyEventSequence(Session& s, Ports& ports, const std::string& path, std::vector<EventRecord>&& events) {
-    s.sessionFileName = path;
-    ports.observer.titleChanged(composeTitle(s.sessionFileName));
-    clearEvents(s);
-    s.events.swap(events);
-    if (!s.events.empty()) {
-        s.recording.clearSelection();
-        s.modified = true;
-    }
-    ports.observer.sheetRefresh(SheetRefresh::AfterAppend);
-    ports.observer.statusInvalidated();
-    s.comments.clear();
+    Change c;
+    c.description = "importação de eventos";
+    c.focus = RowFocus::Append;
+    c.marksModified = !events.empty();
+    c.steps.push_back(SetFileName{s.sessionFileName, path});
+    if (s.sheet.selectedIndex != -1) c.steps.push_back(SetSelection{s.sheet.selectedIndex, -1});
+    if (!s.events.empty()) c.steps.push_back(EraseEvents{0, s.events.records()});
+    if (!events.empty()) c.steps.push_back(InsertEvents{0, std::move(events)});
+    if (!s.comments.empty()) c.steps.push_back(SetComments{s.comments, {}});
     // The old files hold soccer events; an edited soccer table stays as it is.
-    if (s.sport != SportKind::Soccer) changeSport(s, ports, SportKind::Soccer, true);
+    if (s.sport != SportKind::Soccer) {
+        c.steps.push_back(SetSport{s.sport, SportKind::Soccer});
+        c.steps.push_back(SetActions{s.actions, defaultActions(SportKind::Soccer)});
+    }
+    const bool any = c.marksModified;
+    commitChange(s, ports, std::move(c));
+    if (any) s.recording.clearSelection();
+    ports.observer.recordingChanged();
+    ports.observer.statusInvalidated();
+    ports.observer.fieldRepaint();
     ports.prompter.message(MessageIcon::Information, "Aviso",
                            "Como resultado do processo de importação, os\n"
                            "comentários estão em branco e o esporte foi definido como futebol.");
 }
 
 bool importEventSequence(Session& s, Ports& ports) {
-    s.field.pressSeen = false;
     auto chosen = ports.prompter.chooseOpenFile(
         {"Carregar Sequência de Eventos", "Event Sequence Files", "*.esf", "esf", false});
     if (!chosen || chosen->empty()) return false;

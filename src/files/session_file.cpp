@@ -304,34 +304,38 @@ bool writeSessionFile(const Session& s, const std::string& path, std::string& er
     return file.commit(error);
 }
 
-void applySessionData(Session& s, Ports& ports, SessionData&& d) {
-    changeSport(s, ports, d.sport, true);
-    s.comments = clampText(d.comments, kCommentsMax);
-    applyScreenActions(s, ports, std::move(d.actions));
+void installSessionData(Session& s, SessionData&& d) {
+    // The stored table replaces the sport's defaults, with the carry moved last.
+    ActionTable actions = std::move(d.actions);
+    if (actions.size() > kMaxActions) actions.resize(kMaxActions);
+    for (auto& a : actions) a.name = clampText(a.name, kActionNameMax);
+    moveCarryLast(actions);
 
-    // The events go in as one block; the sheet hears of them once, at the end.
-    clearEvents(s);
-    s.sheet.loading = true;
+    s.sport = d.sport;
+    s.comments = clampText(d.comments, kCommentsMax);
+    s.actions = std::move(actions);
+    s.events.clear();
     s.events.swap(d.events);
     s.recording.clearSelection();
-
-    applyTeam(s, ports, std::move(d.players), std::move(d.buttons));
-
-    s.sheet.loading = false;
-    ports.observer.sheetRefresh(SheetRefresh::AfterAppend);
-    ports.observer.titleChanged(composeTitle(s.sessionFileName));
-    if (!s.comments.empty()) ports.observer.commentsLoaded();
+    s.sheet.selectedIndex = -1;
+    installTeam(s, std::move(d.players), std::move(d.buttons));
     s.modified = false;
     s.watchedAction = 0;
     s.clock.reset();
-    ports.observer.statusInvalidated();
-    ports.observer.clockRepaint();
+}
+
+void applySessionData(Session& s, Ports& ports, SessionData&& d) {
+    installSessionData(s, std::move(d));
+    ports.observer.sportChanged();
+    ports.observer.actionButtonsRebuilt();
+    ports.observer.playerButtonsRebuilt();
+    announceNewSession(s, ports, true);
+    if (!s.comments.empty()) ports.observer.commentsLoaded();
 }
 
 bool saveSession(Session& s, Ports& ports, bool askForName) {
     std::string path = s.sessionFileName;
     if (askForName || path.empty()) {
-        s.field.pressSeen = false;
         auto chosen = ports.prompter.chooseSaveFile(sessionDialog("Salvar Sessão do Vexto", true));
         if (!chosen || chosen->empty()) return false;
         path = *chosen;
@@ -343,13 +347,11 @@ bool saveSession(Session& s, Ports& ports, bool askForName) {
         return false;
     }
     s.sessionFileName = path;
-    s.modified = false;
-    ports.observer.titleChanged(composeTitle(s.sessionFileName));
+    announceSaved(s, ports);
     return true;
 }
 
 bool loadSession(Session& s, Ports& ports) {
-    s.field.pressSeen = false;
     auto chosen = ports.prompter.chooseOpenFile(sessionDialog("Abrir Sessão do Vexto", false));
     if (!chosen || chosen->empty()) return false;
     return loadSessionFile(s, ports, *chosen);
@@ -388,8 +390,7 @@ bool autosaveTick(Session& s, Ports& ports, bool autosaveOn, AutosaveState& stat
         return false;
     }
     state.failureReported = false;
-    s.modified = false;
-    ports.observer.titleChanged(composeTitle(s.sessionFileName));
+    announceSaved(s, ports);
     return true;
 }
 

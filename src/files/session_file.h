@@ -42,8 +42,11 @@ bool readSessionFile(const std::string& path, SessionData& out, std::string& err
 // Writes the file image safely (temporary file, then rename); `error` holds the reason.
 bool writeSessionFile(const Session& s, const std::string& path, std::string& error);
 
-// Installs a parsed file into the session, as a load does. The title is composed from
-// s.sessionFileName, which the caller sets first.
+// Puts a parsed file into the session without telling anyone.
+void installSessionData(Session& s, SessionData&& data);
+// Installs a parsed file into the session, as a load does, and announces a new session (the
+// journal and the edit history start over). The title is composed from s.sessionFileName,
+// which the caller sets first.
 void applySessionData(Session& s, Ports& ports, SessionData&& data);
 
 // "&Salvar Sessão" (askForName false: the session's own file, or the dialog when it has

@@ -6,6 +6,7 @@
 #include "files/atomic_file.h"
 #include "files/binary_io.h"
 #include "files/records.h"
+#include "model/change.h"
 #include "model/ports.h"
 #include "model/session.h"
 
@@ -46,11 +47,34 @@ bool parseTeamFile(std::string_view bytes, std::vector<Player>& players, std::ve
     return true;
 }
 
-void applyTeam(Session& s, Ports& ports, std::vector<Player>&& players, std::vector<PlayerButton>&& buttons) {
+namespace {
+
+// The roster of a file over the session's slots (slots past its count keep their old data)
+// and its buttons.
+TeamState teamOf(const Session& s, std::vector<Player>&& players, std::vector<PlayerButton>&& buttons) {
+    TeamState t{s.roster, std::move(buttons)};
     const std::size_t count = std::min(players.size(), static_cast<std::size_t>(kRosterSlots));
-    for (std::size_t i = 0; i < count; ++i) s.roster[i] = std::move(players[i]);
-    s.roster.count = static_cast<std::int32_t>(count);
-    restorePlayerButtons(s, ports, std::move(buttons));
+    for (std::size_t i = 0; i < count; ++i) t.roster[i] = std::move(players[i]);
+    t.roster.count = static_cast<std::int32_t>(count);
+    if (t.buttons.size() > static_cast<std::size_t>(kMaxPlayerButtons)) t.buttons.resize(kMaxPlayerButtons);
+    return t;
+}
+
+}  // namespace
+
+void applyTeam(Session& s, Ports& ports, std::vector<Player>&& players, std::vector<PlayerButton>&& buttons) {
+    Change c;
+    c.description = "carga de dados de time";
+    c.steps.push_back(SetTeam{{s.roster, s.buttons.buttons}, teamOf(s, std::move(players), std::move(buttons))});
+    commitChange(s, ports, std::move(c));
+}
+
+void installTeam(Session& s, std::vector<Player>&& players, std::vector<PlayerButton>&& buttons) {
+    TeamState t = teamOf(s, std::move(players), std::move(buttons));
+    s.roster = t.roster;
+    s.buttons.buttons = std::move(t.buttons);
+    s.buttons.ready = !s.buttons.buttons.empty();
+    if (s.buttons.ready) s.buttons.created = true;
 }
 
 bool writeTeamFile(const Session& s, const std::string& path, std::string& error) {
@@ -77,7 +101,6 @@ bool loadTeamFileFrom(Session& s, Ports& ports, const std::string& path) {
 }
 
 bool saveTeamFile(Session& s, Ports& ports) {
-    s.field.pressSeen = false;
     auto chosen = ports.prompter.chooseSaveFile(teamDialog("Salvar Dados do Time"));
     if (!chosen || chosen->empty()) return false;
     std::string why;
@@ -90,7 +113,6 @@ bool saveTeamFile(Session& s, Ports& ports) {
 }
 
 bool loadTeamFile(Session& s, Ports& ports) {
-    s.field.pressSeen = false;
     auto chosen = ports.prompter.chooseOpenFile(teamDialog("Carregar Dados do Time"));
     if (!chosen || chosen->empty()) return false;
     return loadTeamFileFrom(s, ports, *chosen);

@@ -29,7 +29,6 @@ public:
     std::size_t size() const { return events_.size(); }
     bool empty() const { return events_.empty(); }
     const EventRecord& operator[](std::size_t k) const { return events_[k]; }
-    EventRecord& operator[](std::size_t k) { return events_[k]; }
     auto begin() const { return events_.begin(); }
     auto end() const { return events_.end(); }
 
@@ -38,6 +37,10 @@ public:
     void insertAfter(std::size_t k, EventRecord e);
     // Removes record k without any check; the session's deleteEventAt guards record 0.
     void removeAt(std::size_t k);
+    // Rows [k, k + n) come in before the old row k, taken as they are.
+    void insertAt(std::size_t k, const EventRecord* records, std::size_t n);
+    void eraseAt(std::size_t k, std::size_t n);
+    void set(std::size_t k, const EventRecord& e) { events_[k] = e; }
     void clear() { events_.clear(); events_.shrink_to_fit(); }
     void reserve(std::size_t n) { events_.reserve(n); }
     void swap(std::vector<EventRecord>& other) { events_.swap(other); }

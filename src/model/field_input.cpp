@@ -10,21 +10,24 @@ namespace vexto {
 
 namespace {
 
-void addTrailPoint(Session& s, Ports& ports, int x, int y) {
-    auto& trail = s.field.trail;
+void addTrailPoint(FieldInput& f, Ports& ports, int x, int y) {
+    auto& trail = f.trail;
     if (trail.size() >= static_cast<std::size_t>(kMaxTrailPoints)) {
         trail.erase(trail.begin());
     } else {
-        s.field.highlightOn = false;
+        f.highlightOn = false;
     }
     trail.push_back({x, y, ports.time.now()});
-    ports.observer.fieldRepaint();
 }
 
-void replaceLastTrailPoint(Session& s, Ports& ports, int x, int y) {
-    if (s.field.trail.empty()) return;
-    s.field.trail.back() = {x, y, ports.time.now()};
-    ports.observer.fieldRepaint();
+void replaceLastTrailPoint(FieldInput& f, Ports& ports, int x, int y) {
+    if (f.trail.empty()) return;
+    f.trail.back() = {x, y, ports.time.now()};
+}
+
+CarryPoint stampedPoint(const Session& s, int x, int y) {
+    return {x, y, static_cast<std::uint8_t>(s.clock.period), static_cast<std::uint8_t>(s.clock.minutes),
+            static_cast<std::uint8_t>(s.clock.seconds)};
 }
 
 }  // namespace
@@ -40,14 +43,15 @@ FieldPoint windowToField(int x, int y, int cw, int ch, SportKind sport, std::uin
     return {static_cast<std::int32_t>(fx), static_cast<std::int32_t>(fy)};
 }
 
-void fieldPress(Session& s, Ports& ports, int x, int y, int cw, int ch) {
-    FieldInput& f = s.field;
+void fieldPress(Session& s, FieldInput& f, Ports& ports, int x, int y, int cw, int ch) {
     f.buttonDown = true;
     f.pressSeen = true;
+    f.dragging = false;
     if (s.recording.carry) {
         s.recording.carry.reset();
         f.trail.clear();
     }
+    f.dragPath.clear();
     f.lastX = x;
     f.lastY = y;
     s.clock.update(ports.time.now());
@@ -58,41 +62,41 @@ void fieldPress(Session& s, Ports& ports, int x, int y, int cw, int ch) {
     s.recording.pendingX = p.x;
     s.recording.pendingY = p.y;
     if (!s.recording.positionGiven || f.trail.empty())
-        addTrailPoint(s, ports, x, y);
+        addTrailPoint(f, ports, x, y);
     else
-        replaceLastTrailPoint(s, ports, x, y);
+        replaceLastTrailPoint(f, ports, x, y);
+    ports.observer.recordingChanged();
     ports.observer.fieldRepaint();
 }
 
-bool fieldMove(Session& s, Ports& ports, int x, int y) {
-    FieldInput& f = s.field;
+bool fieldMove(Session& s, FieldInput& f, Ports& ports, int x, int y) {
     if (!f.buttonDown) return false;
     double dx = x - f.lastX, dy = y - f.lastY;
     if (static_cast<int>(std::sqrt(dx * dx + dy * dy)) < kMinCarryStep) return false;
     if (!f.dragging) {
         f.dragging = true;
-        s.recording.carry = CarryPath{{f.lastX, f.lastY, f.pressPeriod, f.pressMinutes, f.pressSeconds, f.lastX, f.lastY}};
+        s.recording.carry.reset();
+        f.dragPath = {{f.lastX, f.lastY, f.pressPeriod, f.pressMinutes, f.pressSeconds}};
     }
     f.lastX = x;
     f.lastY = y;
     s.clock.update(ports.time.now());
-    s.recording.carry->push_back({x, y, static_cast<std::uint8_t>(s.clock.period),
-                                  static_cast<std::uint8_t>(s.clock.minutes),
-                                  static_cast<std::uint8_t>(s.clock.seconds), x, y});
+    f.dragPath.push_back(stampedPoint(s, x, y));
     return true;
 }
 
-bool fieldRelease(Session& s, Ports& ports, int cw, int ch) {
-    FieldInput& f = s.field;
+bool fieldRelease(Session& s, FieldInput& f, Ports& ports, int cw, int ch) {
     if (!(f.pressSeen && f.buttonDown)) return false;
     RecordingState& r = s.recording;
     r.actionGiven = false;
-    if (f.dragging && r.carry) {
-        for (CarryPoint& p : *r.carry) {
+    if (f.dragging) {
+        CarryPath path = f.dragPath;
+        for (CarryPoint& p : path) {
             FieldPoint q = windowToField(p.x, p.y, cw, ch, s.sport, s.attackDirection);
             p.x = q.x;
             p.y = q.y;
         }
+        r.carry = std::move(path);
         f.trail.clear();
         ports.observer.fieldRepaint();
     }
@@ -103,22 +107,29 @@ bool fieldRelease(Session& s, Ports& ports, int cw, int ch) {
         r.pendingPlayer = 0;
         r.playerGiven = true;
     }
+    ports.observer.recordingChanged();
     return true;
 }
 
-void ageClickTrail(Session& s, Ports& ports) {
-    auto& trail = s.field.trail;
-    if (trail.empty()) return;
+bool ageClickTrail(FieldInput& f, Ports& ports) {
+    auto& trail = f.trail;
+    if (trail.empty()) return false;
     std::int64_t now = ports.time.now();
     auto before = trail.size();
     trail.erase(std::remove_if(trail.begin(), trail.end(),
                                [now](const TrailPoint& p) { return now - p.time >= kTrailSeconds; }),
                 trail.end());
-    if (trail.size() != before) ports.observer.fieldRepaint();
+    if (trail.size() == before) return false;
+    ports.observer.fieldRepaint();
+    return true;
 }
 
-bool trailAgeingAllowed(const Session& s) {
-    return !s.recording.carry && (!s.recording.positionGiven || s.recording.playerGiven);
+bool trailAgeingAllowed(const Session& s, const FieldInput& f) {
+    return !s.recording.carry && !f.dragging && (!s.recording.positionGiven || s.recording.playerGiven);
+}
+
+bool carryPathShown(const Session& s, const FieldInput& f) {
+    return !f.dragPath.empty() && (f.dragging || s.recording.carry.has_value());
 }
 
 }  // namespace vexto

@@ -27,6 +27,8 @@ public:
 
     // The state text of the title while the clock pane is hidden (UTF-8), empty for none.
     std::string stateText() const;
+
+    bool operator==(const GameClock&) const = default;
 };
 
 }  // namespace vexto

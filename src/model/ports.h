@@ -1,6 +1,7 @@
 #pragma once
 // The three interfaces through which the core reaches the outside world.
 // The desktop implements them with Qt; tests replace them with scripted fakes.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,13 +34,30 @@ public:
     virtual void openDocument(const std::string& path) = 0;
 };
 
-enum class SheetRefresh { Plain, AfterAppend, AfterInsert };
+struct EventRecord;
 
-// What the windows need to hear about. Every notification defaults to nothing.
+// How the event sheet follows rows that came in: to the end (an append), to the selection
+// (an insertion) or to the first new row (an undo or redo).
+enum class RowFocus : std::uint8_t { None, Append, Insert, Row };
+
+// What the windows need to hear about. Every notification defaults to nothing. Each change
+// of the session is announced after it is on disk (when the journal is on) and in memory.
 class SessionObserver {
 public:
     virtual ~SessionObserver() = default;
-    virtual void sheetRefresh(SheetRefresh) {}
+    // Rows of the event list.
+    virtual void eventsInserted(std::size_t /*first*/, std::size_t /*count*/, RowFocus) {}
+    virtual void eventsRemoved(std::size_t /*first*/, std::size_t /*count*/) {}
+    virtual void eventChanged(std::size_t /*row*/, const EventRecord& /*before*/, const EventRecord& /*after*/) {}
+    virtual void eventsReset() {}  // a whole new list: load, new game, recovery
+    virtual void selectionChanged(std::int32_t /*before*/, std::int32_t /*after*/) {}
+    virtual void watchedActionChanged(std::int32_t /*watched*/) {}
+    virtual void attackDirectionChanged(std::uint32_t /*direction*/) {}
+    virtual void commentsChanged() {}
+    virtual void commentsLoaded() {}  // a loaded session brought comments to show
+    virtual void recordingChanged() {}  // the pending selection, insert mode or carry
+    virtual void marksChanged() {}
+    virtual void historyChanged() {}  // what undo and redo offer, and the unsaved flag
     virtual void statusInvalidated() {}
     virtual void fieldRepaint() {}
     virtual void titleChanged(const std::string& /*utf8Title*/) {}
@@ -49,7 +67,6 @@ public:
     virtual void playerButtonsRepaint() {}
     virtual void sportChanged() {}
     virtual void anonymousModeChanged(bool /*on*/) {}
-    virtual void commentsLoaded() {}
 };
 
 // Whole seconds since the epoch.
@@ -66,10 +83,13 @@ public:
 };
 
 // What an operation needs from outside, passed as one bundle.
+class ChangeLog;
+
 struct Ports {
     Prompter& prompter;
     SessionObserver& observer;
     TimeSource& time;
+    ChangeLog* log = nullptr;  // journal and edit history; none for work that keeps neither
 };
 
 // For work without anyone to ask (command line, benchmarks): declines every question and

@@ -9,16 +9,15 @@ namespace vexto {
 struct Session;
 struct Ports;
 
-// One point of a dragged carry path. x, y are window pixels while dragging and field units
-// after the release; windowX, windowY keep the dragged pixels for drawing the path.
+// One point of a carry path with the clock time it was dragged at: window pixels while the
+// field pane drags it, field units once the drag ends and it waits for its actions.
 struct CarryPoint {
     std::int32_t x = 0;
     std::int32_t y = 0;
     std::uint8_t period = 0;
     std::uint8_t minutes = 0;
     std::uint8_t seconds = 0;
-    std::int32_t windowX = 0;
-    std::int32_t windowY = 0;
+    bool operator==(const CarryPoint&) const = default;
 };
 using CarryPath = std::vector<CarryPoint>;
 
@@ -39,14 +38,14 @@ struct RecordingState {
     bool anonymousPlayerMode = false;
     bool insertMode = false;
     bool clockPromptArmed = false;
-    std::optional<CarryPath> carry;  // pending while present
+    std::optional<CarryPath> carry;  // pending while present, in field units
 
     void clearSelection() { playerGiven = positionGiven = actionGiven = false; }
 };
 
 // A player button is pressed / released.
-void choosePlayer(Session& s, std::int32_t number);
-void releasePlayer(Session& s);
+void choosePlayer(Session& s, Ports& ports, std::int32_t number);
+void releasePlayer(Session& s, Ports& ports);
 // An action button is pressed (outcome 3 on its right half, 4 on its left); may commit.
 void chooseAction(Session& s, Ports& ports, std::uint32_t code, std::uint8_t outcome);
 // An action button is released; may offer to start the clock.

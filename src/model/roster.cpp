@@ -54,7 +54,6 @@ void PlayerButton::writeImage(unsigned char* out) const {
 
 PlayerButton PlayerButton::fromImage(const unsigned char* in) {
     PlayerButton b;
-    b.window = getLe32(in);
     std::memcpy(b.spare.data(), in + 4, b.spare.size());
     std::memcpy(b.name.data(), in + 28, b.name.size());
     std::memcpy(b.numberText.data(), in + 78, b.numberText.size());

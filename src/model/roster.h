@@ -43,10 +43,10 @@ struct TeamRoster {
     const Player* findNumber(std::int32_t number) const;
 };
 
-// One player button, kept as its 132-byte file image.
+// One player button, kept as its 132-byte file image. The image's first four bytes held a
+// window handle of the program that wrote it; they are skipped on reading and written as 0.
 struct PlayerButton {
     static constexpr std::size_t kImageSize = 132;
-    std::uint32_t window = 0;           // meaningless outside a running program
     std::array<char, 24> spare{};       // "F18", never used
     std::array<char, 50> name{};        // shown at the top left
     std::array<char, 50> numberText{};  // shown at the bottom right

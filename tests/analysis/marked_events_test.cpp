@@ -121,7 +121,9 @@ TEST_F(CarryTracing, JoinsTheCarryFromItsFirstToItsLastPoint) {
 
 TEST_F(CarryTracing, AFailingCarryPointBreaksTheLineOnBothSides) {
     // R3 fails: R2 gets no line, R3 is not marked, R1 still joins R2.
-    events[3].minutes = 50;
+    EventRecord late = events[3];
+    late.minutes = 50;
+    events.set(3, late);
     def.timeFilterEnabled = true;
     def.from = {1, 0, 0};
     def.to = {1, 45, 0};

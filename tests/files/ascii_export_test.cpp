@@ -53,10 +53,8 @@ TEST(AsciiExport, CommandWritesTheFileAndLeavesTheSessionAlone) {
     Session s = test::exampleSession();
     s.modified = true;
     s.sessionFileName = "/tmp/trabalho.vxs";
-    s.field.pressSeen = true;
     fp.prompter.files.push_back(dir.path("saida.txt"));
     ASSERT_TRUE(exportAscii(s, fp.ports));
-    EXPECT_FALSE(s.field.pressSeen);
     const test::Asked& dialog = fp.prompter.last();
     EXPECT_EQ(dialog.kind, "save");
     EXPECT_EQ(dialog.title, "Exportar como ASCII");

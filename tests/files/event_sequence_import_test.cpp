@@ -103,12 +103,9 @@ TEST_F(ImportFixture, ShortFileImportsOnlyTheCompleteRecordsAndSaysSo) {
 
 TEST_F(ImportFixture, UnreadableFileChangesNothing) {
     s.sessionFileName = "/tmp/trabalho.vxs";
-    s.field.pressSeen = true;
     const std::string before = test::snapshot(s);
     fp.prompter.files.push_back(dir.path("nao-existe.esf"));
     EXPECT_FALSE(importEventSequence(s, fp.ports));
-    EXPECT_FALSE(s.field.pressSeen);
-    s.field.pressSeen = true;
     EXPECT_EQ(test::snapshot(s), before);
     ASSERT_EQ(fp.prompter.asked.size(), 2u);
     const test::Asked& dialog = fp.prompter.asked[0];

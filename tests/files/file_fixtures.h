@@ -89,8 +89,7 @@ inline std::string snapshot(const Session& s) {
          std::to_string(sportIndex(s.sport)) + "|" + std::to_string(s.modified) + "|" +
          std::to_string(s.watchedAction) + "|" + std::to_string(s.clock.period) + ":" +
          std::to_string(s.clock.minutes) + ":" + std::to_string(s.clock.seconds) + ":" +
-         std::to_string(s.clock.running) + "|" + std::to_string(s.sheet.selectedIndex) + "," +
-         std::to_string(s.sheet.topIndex) + "," + std::to_string(s.sheet.loading) + "|" +
+         std::to_string(s.clock.running) + "|" + std::to_string(s.sheet.selectedIndex) + "|" +
          std::to_string(s.recording.playerGiven) + std::to_string(s.recording.positionGiven) +
          std::to_string(s.recording.actionGiven) + "|";
     for (const auto& e : s.events)

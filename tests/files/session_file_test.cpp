@@ -36,7 +36,6 @@ TEST(SessionFile, SaveAsLoadSaveGivesTheSameFile) {
     test::FakePorts fp;
     Session s = exampleSession();
     s.modified = true;
-    s.field.pressSeen = true;
     fp.prompter.files.push_back(path);
     ASSERT_TRUE(saveSession(s, fp.ports, true));
     const test::Asked& dialog = fp.prompter.last();
@@ -46,7 +45,6 @@ TEST(SessionFile, SaveAsLoadSaveGivesTheSameFile) {
     EXPECT_EQ(dialog.dialog.filterPattern, "*.vxs");
     EXPECT_EQ(dialog.dialog.defaultExtension, "vxs");
     EXPECT_TRUE(dialog.dialog.overwritePrompt);
-    EXPECT_FALSE(s.field.pressSeen);
     EXPECT_FALSE(s.modified);
     EXPECT_EQ(s.sessionFileName, path);
     EXPECT_EQ(fp.observer.titles.back(), composeTitle(path));
@@ -71,10 +69,9 @@ TEST(SessionFile, SaveAsLoadSaveGivesTheSameFile) {
     EXPECT_EQ(t.watchedAction, 0);
     EXPECT_FALSE(t.clock.running);
     EXPECT_EQ(t.clock.period, 1u);
-    EXPECT_FALSE(t.sheet.loading);
     EXPECT_FALSE(t.recording.playerGiven || t.recording.positionGiven || t.recording.actionGiven);
     // One sheet refresh for the whole block, the comments window, the final title.
-    EXPECT_EQ(lp.observer.count("sheet:append"), 1);
+    EXPECT_EQ(lp.observer.count("sheet:reset"), 1);
     EXPECT_EQ(lp.observer.count("comments"), 1);
     EXPECT_EQ(lp.observer.count("players"), 1);
     ASSERT_EQ(lp.observer.titles.size(), 6u);  // three stages, 0% and 1%, the final title
@@ -280,10 +277,8 @@ TEST(SessionFile, MissingFileIsReportedWithItsName) {
     test::FakePorts fp;
     Session s = test::busySession();
     const std::string before = test::snapshot(s);
-    s.field.pressSeen = true;
     fp.prompter.files.push_back(path);
     EXPECT_FALSE(loadSession(s, fp.ports));
-    EXPECT_FALSE(s.field.pressSeen);
     EXPECT_EQ(test::snapshot(s), before);
     ASSERT_EQ(fp.prompter.asked.size(), 2u);
     EXPECT_EQ(fp.prompter.asked[0].title, "Abrir Sessão do Vexto");

@@ -49,11 +49,9 @@ TEST(TeamFile, SaveAndLoadRestoreTheTeamAndTouchNothingElse) {
     s.buttons.buttons[1].setName("Reserva");       // a substitution renamed the button
     s.buttons.buttons[1].setNumberText("12");
     s.buttons.buttons[1].number = 12;
-    s.field.pressSeen = true;
     test::FakePorts fp;
     fp.prompter.files.push_back(path);
     ASSERT_TRUE(saveTeamFile(s, fp.ports));
-    EXPECT_FALSE(s.field.pressSeen);
     const test::Asked& save = fp.prompter.last();
     EXPECT_EQ(save.title, "Salvar Dados do Time");
     EXPECT_EQ(save.dialog.filterLabel, "Team Setup Files");

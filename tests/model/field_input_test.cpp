@@ -26,14 +26,16 @@ TEST(FieldInput, WindowPointsBecomeFieldUnitsTurnedWhenAttackingRightToLeft) {
 class FieldPane : public ::testing::Test {
 protected:
     Session s;
+    FieldInput pane;
     test::FakePorts f;
-    void press(int x, int y) { fieldPress(s, f.ports, x, y, kCw, kCh); }
-    void release() { fieldRelease(s, f.ports, kCw, kCh); }
+    void press(int x, int y) { fieldPress(s, pane, f.ports, x, y, kCw, kCh); }
+    bool move(int x, int y) { return fieldMove(s, pane, f.ports, x, y); }
+    void release() { fieldRelease(s, pane, f.ports, kCw, kCh); }
 };
 
 TEST_F(FieldPane, AMoveShorterThanTwelvePixelsIsAClick) {
     press(100, 100);
-    EXPECT_FALSE(fieldMove(s, f.ports, 111, 100));
+    EXPECT_FALSE(move(111, 100));
     release();
     EXPECT_FALSE(s.recording.carry.has_value());
     EXPECT_TRUE(s.recording.positionGiven);
@@ -42,28 +44,33 @@ TEST_F(FieldPane, AMoveShorterThanTwelvePixelsIsAClick) {
 
 TEST_F(FieldPane, AStraightDragOfAHundredPixelsGivesNinePoints) {
     press(100, 100);
-    for (int x = 101; x <= 200; ++x) fieldMove(s, f.ports, x, 100);
-    ASSERT_TRUE(s.recording.carry.has_value());
-    EXPECT_EQ(s.recording.carry->size(), 9u);
-    EXPECT_EQ(s.recording.carry->back().windowX, 196);
+    for (int x = 101; x <= 200; ++x) move(x, 100);
+    EXPECT_TRUE(carryPathShown(s, pane));
+    EXPECT_FALSE(trailAgeingAllowed(s, pane)) << "no ageing while a carry is dragged";
+    ASSERT_EQ(pane.dragPath.size(), 9u);
+    EXPECT_EQ(pane.dragPath.back().x, 196);
     release();
-    EXPECT_TRUE(s.field.trail.empty());
+    EXPECT_TRUE(pane.trail.empty());
+    ASSERT_TRUE(s.recording.carry.has_value());
+    ASSERT_EQ(s.recording.carry->size(), 9u);
     EXPECT_EQ(s.recording.carry->back().x, windowToField(196, 100, kCw, kCh, SportKind::Soccer, 0).x);
-    EXPECT_EQ(s.recording.carry->back().windowX, 196) << "the path is still drawn where it was dragged";
+    EXPECT_EQ(pane.dragPath.back().x, 196) << "the path is still drawn where it was dragged";
+    EXPECT_TRUE(carryPathShown(s, pane));
     // The next press discards the pending path.
     press(5, 5);
     EXPECT_FALSE(s.recording.carry.has_value());
+    EXPECT_FALSE(carryPathShown(s, pane));
 }
 
 TEST_F(FieldPane, ModifierMovesAndReleasesWithoutAPressAreIgnored) {
-    EXPECT_FALSE(fieldRelease(s, f.ports, kCw, kCh));  // left over from a file dialog
+    EXPECT_FALSE(fieldRelease(s, pane, f.ports, kCw, kCh));  // left over from a file dialog
     EXPECT_FALSE(s.recording.positionGiven);
-    EXPECT_FALSE(fieldMove(s, f.ports, 300, 300));
+    EXPECT_FALSE(move(300, 300));
     press(10, 10);
     release();
-    s.field.pressSeen = false;  // cleared before a file dialog
-    s.field.buttonDown = true;
-    EXPECT_FALSE(fieldRelease(s, f.ports, kCw, kCh));
+    pane.pressSeen = false;  // cleared before a file dialog
+    pane.buttonDown = true;
+    EXPECT_FALSE(fieldRelease(s, pane, f.ports, kCw, kCh));
 }
 
 TEST_F(FieldPane, ASecondClickBeforeTheActionReplacesTheMarkedPoint) {
@@ -71,8 +78,8 @@ TEST_F(FieldPane, ASecondClickBeforeTheActionReplacesTheMarkedPoint) {
     release();
     press(50, 60);
     release();
-    ASSERT_EQ(s.field.trail.size(), 1u);
-    EXPECT_EQ(s.field.trail[0].x, 50);
+    ASSERT_EQ(pane.trail.size(), 1u);
+    EXPECT_EQ(pane.trail[0].x, 50);
     EXPECT_EQ(s.recording.pendingX, windowToField(50, 60, kCw, kCh, SportKind::Soccer, 0).x);
 }
 
@@ -83,14 +90,14 @@ TEST_F(FieldPane, TrailKeepsTenPointsAndAgesThemAfterTenSeconds) {
         s.recording.positionGiven = false;  // as after a commit
         if (i == 0) ++f.time.t;
     }
-    ASSERT_EQ(s.field.trail.size(), 10u);
-    EXPECT_EQ(s.field.trail.front().x, 20) << "the oldest point was dropped";
+    ASSERT_EQ(pane.trail.size(), 10u);
+    EXPECT_EQ(pane.trail.front().x, 20) << "the oldest point was dropped";
     f.time.t += 9;
-    ageClickTrail(s, f.ports);
-    EXPECT_EQ(s.field.trail.size(), 10u);
+    ageClickTrail(pane, f.ports);
+    EXPECT_EQ(pane.trail.size(), 10u);
     f.time.t += 1;
-    ageClickTrail(s, f.ports);
-    EXPECT_TRUE(s.field.trail.empty());
+    ageClickTrail(pane, f.ports);
+    EXPECT_TRUE(pane.trail.empty());
 }
 
 TEST_F(FieldPane, AnonymousClickGivesPlayerZero) {

@@ -12,15 +12,16 @@ constexpr int kCw = 603, kCh = 383;  // soccer field pane client area
 class Recording : public ::testing::Test {
 protected:
     Session s;
+    FieldInput pane;
     test::FakePorts f;
 
     void click(int x, int y) {
-        fieldPress(s, f.ports, x, y, kCw, kCh);
-        fieldRelease(s, f.ports, kCw, kCh);
+        fieldPress(s, pane, f.ports, x, y, kCw, kCh);
+        fieldRelease(s, pane, f.ports, kCw, kCh);
     }
     void player(int number) {
-        choosePlayer(s, number);
-        releasePlayer(s);
+        choosePlayer(s, f.ports, number);
+        releasePlayer(s, f.ports);
     }
     void action(std::uint32_t code, std::uint8_t outcome) {
         chooseAction(s, f.ports, code, outcome);
@@ -28,12 +29,12 @@ protected:
     }
     // A drag from (x0, y) to the right, one window pixel at a time.
     void drag(int x0, int y, int length) {
-        fieldPress(s, f.ports, x0, y, kCw, kCh);
+        fieldPress(s, pane, f.ports, x0, y, kCw, kCh);
         for (int x = x0 + 1; x <= x0 + length; ++x) {
             if (x % 12 == 0) ++f.time.t;  // the clock runs while dragging
-            fieldMove(s, f.ports, x, y);
+            fieldMove(s, pane, f.ports, x, y);
         }
-        fieldRelease(s, f.ports, kCw, kCh);
+        fieldRelease(s, pane, f.ports, kCw, kCh);
     }
 };
 
@@ -167,7 +168,9 @@ TEST_F(Recording, InsertModeInsertsAfterTheSelectedEventWithItsTime) {
     EXPECT_EQ(s.events[4].player, 2u);
     EXPECT_EQ(s.sheet.selectedIndex, 3);
     EXPECT_FALSE(s.recording.insertMode);
-    EXPECT_EQ(f.observer.count("sheet:insert"), 4);
+    // The single event and the carry, each one change of rows.
+    EXPECT_EQ(f.observer.count("sheet:insert"), 2);
+    EXPECT_EQ(f.observer.inserted.back(), (std::pair<std::size_t, std::size_t>{1, 3}));
 }
 
 TEST_F(Recording, InsertModeWithAStaleSelectionAppendsInsteadOfLosingTheEvent) {

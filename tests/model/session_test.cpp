@@ -47,8 +47,6 @@ TEST(ChangeSport, WithEventsAsksAndClearsTheSessionOnYesOnly) {
         s.sessionFileName = "/tmp/a.vxs";
         s.modified = true;
         s.watchedAction = 2;
-        s.field.highlightOn = true;
-        s.field.trail.push_back({1, 1, 0});
         s.clock.start(5);
         f.prompter.answers = {answer};
         bool changed = changeSport(s, f.ports, SportKind::Basketball, false);
@@ -70,8 +68,6 @@ TEST(ChangeSport, WithEventsAsksAndClearsTheSessionOnYesOnly) {
         EXPECT_TRUE(s.sessionFileName.empty());
         EXPECT_FALSE(s.modified);
         EXPECT_EQ(s.watchedAction, 0);
-        EXPECT_FALSE(s.field.highlightOn);
-        EXPECT_TRUE(s.field.trail.empty());
         EXPECT_EQ(s.sheet.selectedIndex, -1);
         EXPECT_TRUE(s.clock.running) << "the game clock is not touched";
         EXPECT_EQ(f.observer.titles, std::vector<std::string>{"Vexto 1.0 "});
@@ -89,7 +85,7 @@ TEST(ChangeSport, FromTheLoaderNeverAsksNorClears) {
     EXPECT_EQ(s.actions, defaultActions(SportKind::Futsal));
 }
 
-TEST(ApplyScreenActions, MovesTheCarryLastCapsTheTableAndKeepsEvents) {
+TEST(ApplyScreenActions, MovesTheCarryLastCapsTheTableAndKeepsEventsButNowUnsaved) {
     test::FakePorts f;
     Session s;
     s.events.append(event(1, 1, 7002));
@@ -100,7 +96,7 @@ TEST(ApplyScreenActions, MovesTheCarryLastCapsTheTableAndKeepsEvents) {
     EXPECT_EQ(s.actions.back().code, kConductionCode);
     EXPECT_EQ(s.actions[8].code, 8100u) << "the new action took the carry's place";
     EXPECT_EQ(s.actions[8].name, "Cabeceio de ataque ");  // 19 bytes
-    EXPECT_FALSE(s.modified);
+    EXPECT_TRUE(s.modified) << "the session file holds the table: an edited one is unsaved data";
 
     ActionTable tooMany(25, ActionDef{"A", 8001});
     applyScreenActions(s, f.ports, tooMany);
@@ -142,11 +138,9 @@ TEST(DeleteEvent, DeletingTheSelectedLastEventSelectsTheNewLast) {
     Session s;
     for (std::uint32_t i = 0; i < 5; ++i) s.events.append(event(i, 1));
     s.sheet.selectedIndex = 4;
-    s.sheet.topIndex = 5;
     EXPECT_TRUE(deleteEventAt(s, f.ports, 4));
     EXPECT_EQ(s.events.size(), 4u);
     EXPECT_EQ(s.sheet.selectedIndex, 3);
-    EXPECT_EQ(s.sheet.topIndex, 4);
     EXPECT_TRUE(s.modified);
     EXPECT_EQ(f.observer.count("sheet"), 1);
     EXPECT_EQ(f.observer.count("status"), 1);
@@ -174,7 +168,7 @@ TEST(PlayerButtons, RebuiltFromTheChosenTexts) {
     EXPECT_TRUE(s.buttons.ready && s.buttons.created);
 
     // A button records with its number.
-    choosePlayer(s, b[1].number);
+    choosePlayer(s, f.ports, b[1].number);
     EXPECT_EQ(s.recording.pendingPlayer, 0);
 }
 

@@ -49,10 +49,9 @@ std::optional<std::string> ScriptedPrompter::chooseSaveFile(const FileDialogRequ
     return f;
 }
 
-void RecordingObserver::sheetRefresh(SheetRefresh kind) {
-    calls.push_back(kind == SheetRefresh::AfterAppend   ? "sheet:append"
-                    : kind == SheetRefresh::AfterInsert ? "sheet:insert"
-                                                        : "sheet");
+void RecordingObserver::eventsInserted(std::size_t first, std::size_t count, RowFocus focus) {
+    inserted.emplace_back(first, count);
+    calls.push_back(focus == RowFocus::Append ? "sheet:append" : focus == RowFocus::Insert ? "sheet:insert" : "sheet");
 }
 
 int RecordingObserver::count(const std::string& call) const {

@@ -39,7 +39,22 @@ public:
     std::vector<std::string> calls;  // "sheet:append", "status", "field", "title:<t>", ...
     std::vector<std::string> titles;
 
-    void sheetRefresh(SheetRefresh kind) override;
+    // Rows: "sheet:append", "sheet:insert" for new rows, "sheet" for the other row changes.
+    void eventsInserted(std::size_t first, std::size_t count, RowFocus focus) override;
+    void eventsRemoved(std::size_t, std::size_t) override { calls.push_back("sheet"); }
+    void eventChanged(std::size_t, const EventRecord&, const EventRecord&) override { calls.push_back("sheet"); }
+    void eventsReset() override { calls.push_back("sheet:reset"); }
+    void selectionChanged(std::int32_t, std::int32_t after) override { selections.push_back(after); }
+    void watchedActionChanged(std::int32_t) override { calls.push_back("watched"); }
+    void attackDirectionChanged(std::uint32_t) override { calls.push_back("direction"); }
+    void commentsChanged() override { calls.push_back("comments-changed"); }
+    void recordingChanged() override { ++recordingChanges; }
+    void marksChanged() override { calls.push_back("marks"); }
+    void historyChanged() override { ++historyChanges; }
+    std::vector<std::int32_t> selections;
+    std::vector<std::pair<std::size_t, std::size_t>> inserted;  // first, count
+    int recordingChanges = 0;
+    int historyChanges = 0;
     void statusInvalidated() override { calls.push_back("status"); }
     void fieldRepaint() override { calls.push_back("field"); }
     void titleChanged(const std::string& t) override { calls.push_back("title"); titles.push_back(t); }

@@ -1,0 +1,244 @@
+#include "journal/recovery.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <memory>
+
+#include "files/session_file.h"
+#include "journal/crc32.h"
+#include "model/session.h"
+
+namespace vexto {
+
+namespace {
+
+// A journal is never larger than its frames allow several times over; a bigger file is not one.
+constexpr std::uint64_t kMaxJournalBytes = std::uint64_t{16} << 30;
+
+bool readJournal(const std::string& path, std::string& bytes, std::string& error) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = "não foi possível abrir \"" + path + "\": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > kMaxJournalBytes) {
+        error = "\"" + path + "\" não é um diário de recuperação";
+        close(fd);
+        return false;
+    }
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
+    close(fd);
+    return true;
+}
+
+// Walks the frames from `pos`; a frame is usable when it is whole and its CRC holds.
+struct FrameCursor {
+    std::string_view bytes;
+    std::size_t pos = 0;
+
+    // The next whole frame's payload, or false at the end or at damage.
+    bool next(std::string_view& payload) {
+        if (bytes.size() - pos < kFrameHeaderSize) return false;
+        const auto* h = reinterpret_cast<const unsigned char*>(bytes.data() + pos);
+        std::uint32_t length = loadU32(h), crc = loadU32(h + 4);
+        if (length == 0 || length > kMaxFramePayload || length > bytes.size() - pos - kFrameHeaderSize) return false;
+        std::string_view p = bytes.substr(pos + kFrameHeaderSize, length);
+        if (crc32(p) != crc) return false;
+        payload = p;
+        pos += kFrameHeaderSize + length;
+        return true;
+    }
+    // How many frames seem to follow a damaged one, going by their lengths alone.
+    std::size_t countRest() const {
+        std::size_t n = 0, p = pos;
+        while (bytes.size() - p >= kFrameHeaderSize) {
+            std::uint32_t length = loadU32(reinterpret_cast<const unsigned char*>(bytes.data() + p));
+            ++n;
+            if (length == 0 || length > bytes.size() - p - kFrameHeaderSize) break;
+            p += kFrameHeaderSize + length;
+        }
+        return n;
+    }
+};
+
+BaseState checkBase(const JournalBase& base) {
+    if (!base.hasFile) return BaseState::None;
+    int fd = open(base.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return BaseState::Missing;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return BaseState::Missing;
+    }
+    if (static_cast<std::uint64_t>(st.st_size) != base.size) {
+        close(fd);
+        return BaseState::Changed;
+    }
+    std::uint32_t crc = 0;
+    std::unique_ptr<char[]> buf(new char[1 << 16]);
+    for (;;) {
+        ssize_t n = read(fd, buf.get(), 1 << 16);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        crc = crc32(crc, buf.get(), static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return crc == base.crc ? BaseState::Unchanged : BaseState::Changed;
+}
+
+bool installImage(std::string_view image, Session& out) {
+    SessionData d;
+    std::string why;
+    if (!parseSessionFile(image, d, why)) return false;
+    installSessionData(out, std::move(d));
+    return true;
+}
+
+std::string whenText(std::int64_t t) {
+    if (t <= 0) return "desconhecido";
+    std::time_t tt = static_cast<std::time_t>(t);
+    std::tm tm{};
+    localtime_r(&tt, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%d/%m/%Y %H:%M:%S", &tm);
+    return buf;
+}
+
+std::string fileNameOnly(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+bool looksLikeJournal(const std::string& path) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    char magic[8] = {};
+    struct stat st {};
+    bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ssize_t n = regular ? read(fd, magic, sizeof magic) : 0;
+    close(fd);
+    return n == static_cast<ssize_t>(kJournalMagic.size()) && std::string_view(magic, 8) == kJournalMagic;
+}
+
+bool recoverJournal(const std::string& path, Session& out, RecoveryReport& report, std::string& error) {
+    std::string bytes;
+    if (!readJournal(path, bytes, error)) return false;
+    if (bytes.size() < kJournalMagic.size() || std::string_view(bytes).substr(0, kJournalMagic.size()) != kJournalMagic) {
+        error = "\"" + path + "\" não é um diário de recuperação";
+        return false;
+    }
+    FrameCursor cur{bytes, kJournalMagic.size()};
+    std::string_view payload;
+    if (!cur.next(payload) || !decodeBase(payload, report.base)) {
+        error = "o diário \"" + path + "\" está danificado desde o início";
+        return false;
+    }
+    report.baseState = checkBase(report.base);
+    report.lastChangeTime = report.base.time;
+
+    // The start: the journal's own image, or the base file when the image did not survive.
+    std::size_t afterBase = cur.pos;
+    Session start;
+    bool haveStart = false;
+    if (cur.next(payload) && !payload.empty() && payload[0] == static_cast<char>(FrameKind::Image)) {
+        haveStart = installImage(payload.substr(1), start);
+        report.fromImage = haveStart;
+    }
+    if (!haveStart) {
+        cur.pos = afterBase;
+        if (report.baseState == BaseState::Unchanged || report.baseState == BaseState::Changed) {
+            SessionData d;
+            if (readSessionFile(report.base.path, d, error)) {
+                installSessionData(start, std::move(d));
+                haveStart = true;
+            }
+        }
+        if (!haveStart) {
+            error = "o diário \"" + path + "\" não contém o início da sessão, e o arquivo de base " +
+                    (report.base.hasFile ? "\"" + report.base.path + "\" não pôde ser lido" : "não existe");
+            return false;
+        }
+        report.damaged = true;
+        report.lostChanges = cur.countRest();
+        report.lostBytes = bytes.size() - cur.pos;
+    } else {
+        std::size_t beforeState = cur.pos;
+        if (!(cur.next(payload) && decodeState(payload, start))) {
+            cur.pos = beforeState;
+            report.damaged = true;
+        }
+    }
+    if (!report.damaged) {
+        while (cur.pos < bytes.size()) {
+            std::size_t at = cur.pos;
+            ReplayedChange info;
+            if (!cur.next(payload) || !replayChange(payload, start, info)) {
+                cur.pos = at;
+                report.damaged = true;
+                report.lostChanges = cur.countRest();
+                report.lostBytes = bytes.size() - at;
+                break;
+            }
+            ++report.changes;
+            report.lastChangeTime = info.time;
+        }
+    }
+    start.modified = true;
+    const bool anonymous = start.recording.anonymousPlayerMode;
+    start.recording = RecordingState{};  // a half-made event is not recovered
+    start.recording.anonymousPlayerMode = anonymous;
+    report.events = start.events.size();
+    report.sessionFileName = start.sessionFileName;
+    out = std::move(start);
+    return true;
+}
+
+std::string describeJournal(const std::string& path, const RecoveryReport& r) {
+    static const char* const kBase[] = {"nenhuma", "inalterada", "alterada desde então", "ausente"};
+    std::string t;
+    t += "journal: " + path + "\n";
+    t += "base: " + (r.base.hasFile ? r.base.path : std::string("(nenhuma: sessão nova)")) + "\n";
+    t += "base state: " + std::string(kBase[static_cast<int>(r.baseState)]) + "\n";
+    t += "start: " + std::string(r.fromImage ? "cópia no diário" : "arquivo de base") + "\n";
+    t += "changes: " + std::to_string(r.changes) + "\n";
+    t += "events: " + std::to_string(r.events) + "\n";
+    t += "last change: " + whenText(r.lastChangeTime) + "\n";
+    t += "session file: " + (r.sessionFileName.empty() ? std::string("(sem nome)") : r.sessionFileName) + "\n";
+    t += "damaged: " + std::string(r.damaged ? "yes" : "no") + "\n";
+    if (r.damaged)
+        t += "lost: " + std::to_string(r.lostChanges) + " registros (" + std::to_string(r.lostBytes) + " bytes)\n";
+    return t;
+}
+
+std::string recoverySummary(const RecoveryReport& r) {
+    std::string name = r.sessionFileName.empty() ? "sessão sem nome" : "\"" + fileNameOnly(r.sessionFileName) + "\"";
+    std::string text = name + ", " + std::to_string(r.events) + (r.events == 1 ? " evento" : " eventos") +
+                       ", última alteração em " + whenText(r.lastChangeTime);
+    if (r.damaged)
+        text += "\n(o diário está danificado no fim: " + std::to_string(r.lostChanges) +
+                (r.lostChanges == 1 ? " registro perdido)" : " registros perdidos)");
+    if (r.baseState == BaseState::Changed)
+        text += "\n(o arquivo \"" + r.base.path + "\" mudou desde então" +
+                (r.fromImage ? "; a cópia guardada no diário foi usada)" : "; os eventos foram aplicados à versão atual)");
+    else if (r.baseState == BaseState::Missing)
+        text += "\n(o arquivo \"" + r.base.path + "\" não existe mais; a cópia guardada no diário foi usada)";
+    return text;
+}
+
+}  // namespace vexto

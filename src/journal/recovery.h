@@ -1,0 +1,41 @@
+#pragma once
+// Rebuilding a session from a journal left by a program that died: its start (the session
+// image it holds, or the base file when the image is damaged) and every whole change after
+// it, up to the first damaged one.
+#include <cstdint>
+#include <string>
+
+#include "journal/journal_codec.h"
+
+namespace vexto {
+
+struct Session;
+
+enum class BaseState { None, Unchanged, Changed, Missing };
+
+struct RecoveryReport {
+    JournalBase base;
+    BaseState baseState = BaseState::None;
+    bool fromImage = false;       // the journal's own copy of its start was whole
+    std::size_t changes = 0;      // changes replayed
+    std::size_t lostChanges = 0;  // frames after the damage that could not be used
+    std::uint64_t lostBytes = 0;
+    bool damaged = false;
+    std::int64_t lastChangeTime = 0;  // of the last change replayed, or of the start
+    std::size_t events = 0;
+    std::string sessionFileName;  // UTF-8, as the recovered session names it
+};
+
+// True when the file starts as a journal does.
+bool looksLikeJournal(const std::string& path);
+// Fills `out` (a fresh session) from a journal. False, with the reason (Portuguese, UTF-8),
+// only for a journal that holds nothing to recover at all; damage after a usable start is
+// reported in `report`, never a failure.
+bool recoverJournal(const std::string& path, Session& out, RecoveryReport& report, std::string& error);
+// The report as "key: value" lines for the command line.
+std::string describeJournal(const std::string& path, const RecoveryReport& report);
+// One line for the desktop's question: "jogo.vxs" or "sessão sem nome", events and the
+// time of the last change.
+std::string recoverySummary(const RecoveryReport& report);
+
+}  // namespace vexto

@@ -1,0 +1,125 @@
+#pragma once
+// A change to the session: the one form in which anything in it changes. Each change is a
+// short list of steps, each step holding what it replaces and what it puts in place, so the
+// same record is applied, written to the journal (its forward half) and undone (inverted).
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "analysis/marked_events.h"
+#include "model/action_table.h"
+#include "model/event_list.h"
+#include "model/game_clock.h"
+#include "model/ports.h"
+#include "model/roster.h"
+#include "model/sport.h"
+
+namespace vexto {
+
+struct Session;
+struct Ports;
+struct ProgramState;
+
+// The rows [row, row + records.size()) come into the event list.
+struct InsertEvents {
+    std::uint32_t row = 0;
+    std::vector<EventRecord> records;
+};
+// The rows [row, row + records.size()) leave it; `records` are what they held.
+struct EraseEvents {
+    std::uint32_t row = 0;
+    std::vector<EventRecord> records;
+};
+struct EditEvent {
+    std::uint32_t row = 0;
+    EventRecord before;
+    EventRecord after;
+};
+struct TeamState {
+    TeamRoster roster;
+    std::vector<PlayerButton> buttons;
+    bool operator==(const TeamState&) const = default;
+};
+struct SetTeam {
+    TeamState before;
+    TeamState after;
+};
+struct SetComments {
+    std::string before;  // CP1252
+    std::string after;
+};
+struct SetActions {
+    ActionTable before;
+    ActionTable after;
+};
+struct SetSport {
+    SportKind before = SportKind::Soccer;
+    SportKind after = SportKind::Soccer;
+};
+struct SetFileName {
+    std::string before;
+    std::string after;
+};
+struct SetAttackDirection {
+    std::uint32_t before = 0;
+    std::uint32_t after = 0;
+};
+struct SetAnonymousMode {
+    bool before = false;
+    bool after = false;
+};
+struct SetSelection {
+    std::int32_t before = -1;
+    std::int32_t after = -1;
+};
+struct SetWatchedAction {
+    std::int32_t before = 0;
+    std::int32_t after = 0;
+};
+struct SetClock {
+    GameClock before;
+    GameClock after;
+};
+// Marks of the analyses live beside the session, not in it: undone and redone, never
+// written to the journal.
+struct InsertMarks {
+    std::uint32_t row = 0;
+    MarkedEventList marks;
+};
+struct EraseMarks {
+    std::uint32_t row = 0;
+    MarkedEventList marks;
+};
+
+using Step = std::variant<InsertEvents, EraseEvents, EditEvent, SetTeam, SetComments, SetActions, SetSport,
+                          SetFileName, SetAttackDirection, SetAnonymousMode, SetSelection, SetWatchedAction,
+                          SetClock, InsertMarks, EraseMarks>;
+
+struct Change {
+    std::vector<Step> steps;
+    std::string description;  // UTF-8, for the undo and redo menu items: "inclusão do evento 57"
+    bool undoable = true;     // a step of the edit history (view choices and the clock are not)
+    bool marksModified = true;  // a saved-content change: the session becomes unsaved
+    bool clearsModified = false;  // the change leaves a session with nothing to save (sport change)
+    RowFocus focus = RowFocus::None;
+    std::int64_t time = 0;  // when it was made, whole seconds since the epoch
+
+    bool empty() const { return steps.empty(); }
+};
+
+// The change that takes the session back: steps inverted, in reverse order.
+Change inverted(const Change& c);
+bool touchesJournal(const Step& step);  // false for the marks
+bool touchesEvents(const Change& c);
+
+// Applies a change to the session (and the marks of `program`, when given) without telling
+// anyone. Steps are trusted: the operations that build them keep rows in range.
+void applySteps(Session& s, ProgramState* program, const Change& c);
+
+// The one door: writes the change to the journal, applies it, keeps it in the edit history
+// (when undoable) and tells the windows, in that order. A change that the journal could not
+// keep still applies (the scout goes on recording); the problem is shown once.
+void commitChange(Session& s, Ports& ports, Change&& c);
+
+}  // namespace vexto

@@ -1,0 +1,113 @@
+#include "model/change_log.h"
+
+#include <algorithm>
+
+#include "model/ports.h"
+#include "model/session.h"
+
+namespace vexto {
+
+void EditHistory::push(Change&& c) {
+    if (position_ < entries_.size()) {
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position_), entries_.end());
+        if (saved_ != kNone && saved_ > position_) saved_ = kNone;  // the saved state is gone
+    }
+    entries_.push_back(std::move(c));
+    ++position_;
+}
+
+void EditHistory::clear() {
+    entries_.clear();
+    position_ = 0;
+    saved_ = 0;
+}
+
+namespace {
+constexpr const char* kJournalTitle = "Diário de Recuperação";
+}
+
+void ChangeLog::write(const Change& c, Prompter& prompter) {
+    if (!journal) return;
+    std::string why;
+    if (journal->append(c, why)) {
+        failureShown_ = false;
+        return;
+    }
+    reportFailure(why, prompter);
+}
+
+void ChangeLog::checkpoint(const Session& s, bool fromFile, Prompter& prompter) {
+    if (!journal) return;
+    std::string why;
+    if (journal->checkpoint(s, fromFile, why)) {
+        failureShown_ = false;
+        return;
+    }
+    reportFailure(why, prompter);
+}
+
+void ChangeLog::reportFailure(const std::string& why, Prompter& prompter) {
+    if (failureShown_) return;
+    failureShown_ = true;
+    prompter.message(MessageIcon::Warning, kJournalTitle,
+                     "Não foi possível gravar a alteração no diário de recuperação: " + why +
+                         ".\nOs dados continuam na memória; salve a sessão assim que puder.");
+}
+
+std::string undoText(const EditHistory& h) {
+    return h.canUndo() ? "&Desfazer " + h.nextUndo().description : std::string("&Desfazer");
+}
+
+std::string redoText(const EditHistory& h) {
+    return h.canRedo() ? "&Refazer " + h.nextRedo().description : std::string("&Refazer");
+}
+
+namespace {
+
+void afterHistoryMove(Session& s, Ports& ports, const Change& moved) {
+    EditHistory& h = ports.log->history;
+    if (moved.marksModified || moved.clearsModified) s.modified = !h.atSaved();
+    ports.observer.statusInvalidated();
+    ports.observer.fieldRepaint();
+    ports.observer.historyChanged();
+}
+
+}  // namespace
+
+bool undo(Session& s, Ports& ports) {
+    if (!ports.log || !ports.log->history.canUndo()) return false;
+    EditHistory& h = ports.log->history;
+    const Change& c = h.nextUndo();
+    Change back = inverted(c);
+    back.undoable = false;  // a move in the history, not a new entry
+    back.clearsModified = false;
+    back.marksModified = false;
+    Change movedCopy;
+    movedCopy.marksModified = c.marksModified;
+    movedCopy.clearsModified = c.clearsModified;
+    commitChange(s, ports, std::move(back));
+    h.stepBack();
+    afterHistoryMove(s, ports, movedCopy);
+    return true;
+}
+
+bool redo(Session& s, Ports& ports) {
+    if (!ports.log || !ports.log->history.canRedo()) return false;
+    EditHistory& h = ports.log->history;
+    const Change& c = h.nextRedo();
+    Change again;
+    again.steps = c.steps;
+    again.description = c.description;
+    again.undoable = false;
+    again.marksModified = false;
+    again.focus = RowFocus::Row;
+    Change movedCopy;
+    movedCopy.marksModified = c.marksModified;
+    movedCopy.clearsModified = c.clearsModified;
+    commitChange(s, ports, std::move(again));
+    h.stepForward();
+    afterHistoryMove(s, ports, movedCopy);
+    return true;
+}
+
+}  // namespace vexto
