@@ -62,6 +62,14 @@ struct FrameCursor {
         pos += kFrameHeaderSize + length;
         return true;
     }
+    // Steps over a frame whose length is plausible, whatever its bytes.
+    bool skip() {
+        if (bytes.size() - pos < kFrameHeaderSize) return false;
+        std::uint32_t length = loadU32(reinterpret_cast<const unsigned char*>(bytes.data() + pos));
+        if (length == 0 || length > kMaxFramePayload || length > bytes.size() - pos - kFrameHeaderSize) return false;
+        pos += kFrameHeaderSize + length;
+        return true;
+    }
     // How many frames seem to follow a damaged one, going by their lengths alone.
     std::size_t countRest() const {
         std::size_t n = 0, p = pos;
@@ -74,6 +82,12 @@ struct FrameCursor {
         return n;
     }
 };
+
+void damagedAt(const FrameCursor& cur, RecoveryReport& report, std::size_t total) {
+    report.damaged = true;
+    report.lostChanges = cur.countRest();
+    report.lostBytes = total - cur.pos;
+}
 
 BaseState checkBase(const JournalBase& base) {
     if (!base.hasFile) return BaseState::None;
@@ -139,7 +153,13 @@ bool looksLikeJournal(const std::string& path) {
 bool recoverJournal(const std::string& path, Session& out, RecoveryReport& report, std::string& error) {
     std::string bytes;
     if (!readJournal(path, bytes, error)) return false;
-    if (bytes.size() < kJournalMagic.size() || std::string_view(bytes).substr(0, kJournalMagic.size()) != kJournalMagic) {
+    return recoverJournalBytes(path, bytes, out, report, error);
+}
+
+bool recoverJournalBytes(const std::string& path, std::string_view bytes, Session& out, RecoveryReport& report,
+                         std::string& error) {
+    report = RecoveryReport{};
+    if (bytes.size() < kJournalMagic.size() || bytes.substr(0, kJournalMagic.size()) != kJournalMagic) {
         error = "\"" + path + "\" não é um diário de recuperação";
         return false;
     }
@@ -153,19 +173,21 @@ bool recoverJournal(const std::string& path, Session& out, RecoveryReport& repor
     report.lastChangeTime = report.base.time;
 
     // The start: the journal's own image, or the base file when the image did not survive.
-    std::size_t afterBase = cur.pos;
     Session start;
     bool haveStart = false;
+    const std::size_t imageAt = cur.pos;
     if (cur.next(payload) && !payload.empty() && payload[0] == static_cast<char>(FrameKind::Image)) {
         haveStart = installImage(payload.substr(1), start);
         report.fromImage = haveStart;
     }
     if (!haveStart) {
-        cur.pos = afterBase;
+        cur.pos = imageAt;
+        const bool skipped = cur.skip();
         if (report.baseState == BaseState::Unchanged || report.baseState == BaseState::Changed) {
             SessionData d;
             if (readSessionFile(report.base.path, d, error)) {
                 installSessionData(start, std::move(d));
+                start.sessionFileName = report.base.path;
                 haveStart = true;
             }
         }
@@ -174,25 +196,22 @@ bool recoverJournal(const std::string& path, Session& out, RecoveryReport& repor
                     (report.base.hasFile ? "\"" + report.base.path + "\" não pôde ser lido" : "não existe");
             return false;
         }
-        report.damaged = true;
-        report.lostChanges = cur.countRest();
-        report.lostBytes = bytes.size() - cur.pos;
-    } else {
-        std::size_t beforeState = cur.pos;
+        if (!skipped) damagedAt(cur, report, bytes.size());
+    }
+    if (!report.damaged) {
+        const std::size_t stateAt = cur.pos;
         if (!(cur.next(payload) && decodeState(payload, start))) {
-            cur.pos = beforeState;
-            report.damaged = true;
+            cur.pos = stateAt;
+            damagedAt(cur, report, bytes.size());
         }
     }
     if (!report.damaged) {
         while (cur.pos < bytes.size()) {
-            std::size_t at = cur.pos;
+            const std::size_t at = cur.pos;
             ReplayedChange info;
             if (!cur.next(payload) || !replayChange(payload, start, info)) {
                 cur.pos = at;
-                report.damaged = true;
-                report.lostChanges = cur.countRest();
-                report.lostBytes = bytes.size() - at;
+                damagedAt(cur, report, bytes.size());
                 break;
             }
             ++report.changes;

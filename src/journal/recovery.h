@@ -4,6 +4,7 @@
 // it, up to the first damaged one.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "journal/journal_codec.h"
 
@@ -32,6 +33,9 @@ bool looksLikeJournal(const std::string& path);
 // only for a journal that holds nothing to recover at all; damage after a usable start is
 // reported in `report`, never a failure.
 bool recoverJournal(const std::string& path, Session& out, RecoveryReport& report, std::string& error);
+// The same over the bytes of a journal already read; `path` only names it in messages.
+bool recoverJournalBytes(const std::string& path, std::string_view bytes, Session& out, RecoveryReport& report,
+                         std::string& error);
 // The report as "key: value" lines for the command line.
 std::string describeJournal(const std::string& path, const RecoveryReport& report);
 // One line for the desktop's question: "jogo.vxs" or "sessão sem nome", events and the

@@ -123,12 +123,13 @@ void applySteps(Session& s, ProgramState* program, const Change& c) {
     for (const Step& st : c.steps) applyStep(s, program, st);
 }
 
-void commitChange(Session& s, Ports& ports, Change&& c) {
+void commitChange(Session& s, Ports& ports, Change&& c, ProgramState* program) {
     if (c.empty()) return;
     if (c.time == 0) c.time = ports.time.now();
     ChangeLog* log = ports.log;
-    if (log) log->write(c, ports.prompter);
-    applySteps(s, log ? log->program : nullptr, c);
+    if (!program && log) program = log->program;
+    if (log && std::any_of(c.steps.begin(), c.steps.end(), touchesJournal)) log->write(c, ports.prompter);
+    applySteps(s, program, c);
     const bool wasModified = s.modified;
     if (c.clearsModified)
         s.modified = false;

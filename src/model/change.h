@@ -120,6 +120,7 @@ void applySteps(Session& s, ProgramState* program, const Change& c);
 // The one door: writes the change to the journal, applies it, keeps it in the edit history
 // (when undoable) and tells the windows, in that order. A change that the journal could not
 // keep still applies (the scout goes on recording); the problem is shown once.
-void commitChange(Session& s, Ports& ports, Change&& c);
+// Marks steps apply to `program` when given, else to the change log's.
+void commitChange(Session& s, Ports& ports, Change&& c, ProgramState* program = nullptr);
 
 }  // namespace vexto

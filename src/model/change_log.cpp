@@ -14,6 +14,7 @@ void EditHistory::push(Change&& c) {
     }
     entries_.push_back(std::move(c));
     ++position_;
+    ++pushes_;
 }
 
 void EditHistory::clear() {

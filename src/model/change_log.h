@@ -38,6 +38,7 @@ public:
     void stepForward() { ++position_; }
     std::size_t position() const { return position_; }
     std::size_t size() const { return entries_.size(); }
+    std::size_t pushes() const { return pushes_; }  // changes ever kept
     // The state at the current position is what the session file holds.
     void markSaved() { saved_ = position_; }
     // No position is saved any more (a recovered session, a failed base).
@@ -48,6 +49,7 @@ private:
     std::vector<Change> entries_;
     std::size_t position_ = 0;
     std::size_t saved_ = 0;
+    std::size_t pushes_ = 0;
 };
 
 struct ProgramState;

@@ -1,5 +1,7 @@
 #include "support/fakes.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -58,8 +60,10 @@ int RecordingObserver::count(const std::string& call) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), call));
 }
 
-TempDir::TempDir() {
-    std::string templ = (std::filesystem::temp_directory_path() / "vexto-test-XXXXXX").string();
+TempDir::TempDir(Where where) {
+    std::filesystem::path parent = std::filesystem::temp_directory_path();
+    if (where == Memory && access("/dev/shm", W_OK) == 0) parent = "/dev/shm";
+    std::string templ = (parent / "vexto-test-XXXXXX").string();
     if (!mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
     dir_ = templ;
 }

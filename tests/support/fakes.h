@@ -85,7 +85,8 @@ struct FakePorts {
 // A temporary folder removed with the object.
 class TempDir {
 public:
-    TempDir();
+    enum Where { Disk, Memory };  // Memory: a RAM-backed folder where there is one (fast syncs)
+    explicit TempDir(Where where = Disk);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;

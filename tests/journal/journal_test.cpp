@@ -1,0 +1,229 @@
+// The journal on disk: what recovery gives back from whole, cut and damaged journals, the
+// base file, the lock and setting a journal aside.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <random>
+
+#include "files/session_file.h"
+#include "journal/journal_codec.h"
+#include "journal/journal_file.h"
+#include "journal/recovery.h"
+#include "model/change_log.h"
+#include "support/fakes.h"
+#include "support/random_changes.h"
+
+namespace vexto {
+namespace {
+
+// A session recorded with the journal on, keeping the state after every frame written.
+struct JournalledRun {
+    test::TempDir dir{test::TempDir::Memory};
+    std::mt19937 rng;
+    Session s;
+    FieldInput pane;
+    test::RandomPrompter prompter{rng};
+    test::RecordingObserver observer;
+    test::ManualTime time;
+    ChangeLog log;
+    Ports ports{prompter, observer, time, &log};
+    std::unique_ptr<Journal> journal;
+    std::unique_ptr<test::FrameStates> frames;
+    std::vector<std::string> states;  // after the start and after each frame
+    std::int64_t lastChangeTime = 0;
+
+    explicit JournalledRun(unsigned seed) : rng(seed) {
+        std::string why;
+        journal = Journal::create(dir.path("dados"), why);
+        EXPECT_TRUE(journal) << why;
+        frames = std::make_unique<test::FrameStates>(s, journal.get());
+        log.journal = frames.get();
+    }
+    void start() { announceNewSession(s, ports, false); }
+    void run(int operations) {
+        for (int i = 0; i < operations; ++i) {
+            time.t += rng() % 7;
+            const std::size_t before = frames->frames();
+            test::randomOperation(s, pane, ports, rng, true);
+            if (frames->frames() != before) lastChangeTime = time.t;
+        }
+        states = frames->states();
+    }
+};
+
+std::string recovered(const std::string& path, RecoveryReport& report, bool& ok) {
+    Session s;
+    std::string why;
+    ok = recoverJournal(path, s, report, why);
+    return ok ? test::journalledState(s) : why;
+}
+
+std::string recoveredFrom(std::string_view bytes, RecoveryReport& report, bool& ok) {
+    Session s;
+    std::string why;
+    ok = recoverJournalBytes("diário", bytes, s, report, why);
+    return ok ? test::journalledState(s) : why;
+}
+
+TEST(Journal, RecoveryGivesBackTheSessionAfterItsLastChange) {
+    JournalledRun run(7);
+    run.start();
+    run.run(300);
+    ASSERT_GT(run.states.size(), 100u);
+    RecoveryReport report;
+    Session back;
+    std::string why;
+    ASSERT_TRUE(recoverJournal(run.journal->path(), back, report, why)) << why;
+    EXPECT_TRUE(test::journalledState(back) == run.states.back());
+    EXPECT_TRUE(back.modified) << "a recovered session has not been saved";
+    EXPECT_FALSE(report.damaged);
+    EXPECT_TRUE(report.fromImage);
+    EXPECT_EQ(report.changes + 1, run.states.size());
+    EXPECT_EQ(report.events, run.s.events.size());
+    EXPECT_EQ(report.lastChangeTime, run.lastChangeTime);
+}
+
+TEST(Journal, EveryPrefixGivesTheWholeChangesBeforeTheCut) {
+    JournalledRun run(11);
+    run.start();
+    run.run(40);
+    const std::string bytes = test::readFile(run.journal->path());
+    std::size_t startEnd = 0;
+    for (std::size_t n = 0; n <= bytes.size(); ++n) {
+        RecoveryReport report;
+        bool ok = false;
+        const std::string got = recoveredFrom(std::string_view(bytes).substr(0, n), report, ok);
+        if (!ok) {
+            // Without the start there is nothing to recover (a new game has no base file).
+            ASSERT_EQ(startEnd, 0u) << "a journal with its start recovers, cut at " << n;
+            continue;
+        }
+        if (startEnd == 0) startEnd = n;
+        ASSERT_LT(report.changes, run.states.size());
+        ASSERT_TRUE(got == run.states[report.changes]) << "cut at " << n;
+    }
+    EXPECT_GT(startEnd, 0u);
+}
+
+TEST(Journal, ByteFlipsNeverCrashAndKeepTheChangesBeforeTheDamage) {
+    JournalledRun run(5);
+    run.start();
+    run.run(40);
+    const std::string bytes = test::readFile(run.journal->path());
+    std::mt19937 rng(99);
+    for (int i = 0; i < 2000; ++i) {
+        std::string b = bytes;
+        const std::size_t at = rng() % b.size();
+        b[at] = static_cast<char>(b[at] ^ (1 + rng() % 255));
+        RecoveryReport report;
+        bool ok = false;
+        const std::string got = recoveredFrom(b, report, ok);
+        if (!ok) continue;  // the start itself was hit
+        ASSERT_LT(report.changes, run.states.size());
+        EXPECT_TRUE(got == run.states[report.changes]) << "flip at " << at;
+        if (report.damaged) {
+            EXPECT_GT(report.lostChanges, 0u);
+        }
+    }
+}
+
+TEST(Journal, ADamagedStartFallsBackToTheBaseFileAndABaseThatChangedIsReported) {
+    test::TempDir dir(test::TempDir::Memory);
+    test::ScriptedPrompter prompter;
+    test::RecordingObserver observer;
+    test::ManualTime time;
+    ChangeLog log;
+    Ports ports{prompter, observer, time, &log};
+    std::string why;
+    auto journal = Journal::create(dir.path("dados"), why);
+    ASSERT_TRUE(journal);
+    log.journal = journal.get();
+    Session s;
+    for (std::uint32_t i = 0; i < 5; ++i) s.events.append({i, 1, 0, 0, 7000, 3, i, i});
+    const std::string base = dir.path("jogo.vxs");
+    s.sessionFileName = base;
+    ASSERT_TRUE(writeSessionFile(s, base, why));
+    announceNewSession(s, ports, true);
+    deleteEventAt(s, ports, 3);
+    const std::string expected = test::journalledState(s);
+
+    std::string bytes = test::readFile(journal->path());
+    const std::string copy = dir.path("copia.vxj");
+    // The image frame follows the magic and the base frame; spoil one of its bytes.
+    const std::size_t baseFrame = kFrameHeaderSize + loadU32(reinterpret_cast<const unsigned char*>(bytes.data() + 8));
+    std::string spoiled = bytes;
+    spoiled[8 + baseFrame + kFrameHeaderSize + 40] ^= 0x55;
+    test::writeFile(copy, spoiled);
+    RecoveryReport report;
+    bool ok = false;
+    EXPECT_TRUE(recovered(copy, report, ok) == expected);
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(report.fromImage);
+    EXPECT_EQ(report.baseState, BaseState::Unchanged);
+
+    // The base changes on disk: the journal's own copy is used, and the change is reported.
+    test::writeFile(copy, bytes);
+    Session other;
+    other.events.append({});
+    ASSERT_TRUE(writeSessionFile(other, base, why));
+    EXPECT_TRUE(recovered(copy, report, ok) == expected);
+    EXPECT_EQ(report.baseState, BaseState::Changed);
+    EXPECT_NE(recoverySummary(report).find("mudou desde então"), std::string::npos);
+    unlink(base.c_str());
+    EXPECT_TRUE(recovered(copy, report, ok) == expected);
+    EXPECT_EQ(report.baseState, BaseState::Missing);
+    // Neither the copy nor the base: nothing to recover, said so.
+    test::writeFile(copy, spoiled);
+    recovered(copy, report, ok);
+    EXPECT_FALSE(ok);
+}
+
+TEST(Journal, ALiveJournalIsNoOrphanAndASetAsideOneIsKeptUnderItsDate) {
+    test::TempDir dir(test::TempDir::Memory);
+    std::string why;
+    const std::string folder = dir.path("dados");
+    auto live = Journal::create(folder, why);
+    ASSERT_TRUE(live);
+    EXPECT_TRUE(findOrphanJournals(folder).empty()) << "its lock is held";
+    const std::string path = live->path();
+    live.reset();  // the program died without removing it
+    auto orphans = findOrphanJournals(folder);
+    ASSERT_EQ(orphans, std::vector<std::string>{path});
+    const std::string aside = setJournalAside(path, 1'700'000'000, why);
+    ASSERT_FALSE(aside.empty()) << why;
+    EXPECT_EQ(aside.rfind(path + ".", 0), 0u);
+    EXPECT_EQ(access(aside.c_str(), F_OK), 0);
+    EXPECT_TRUE(findOrphanJournals(folder).empty());
+    // A journal ended with nothing unsaved leaves nothing behind.
+    auto ended = Journal::create(folder, why);
+    ASSERT_TRUE(ended);
+    const std::string endedPath = ended->path();
+    ended->remove();
+    EXPECT_NE(access(endedPath.c_str(), F_OK), 0);
+}
+
+TEST(Journal, ASaveEmptiesTheJournalDownToItsNewStart) {
+    JournalledRun run(3);
+    run.start();
+    run.run(60);
+    const auto grown = test::readFile(run.journal->path()).size();
+    const std::string file = run.dir.path("salvo.vxs");
+    run.s.sessionFileName = file;
+    std::string why;
+    ASSERT_TRUE(writeSessionFile(run.s, file, why));
+    announceSaved(run.s, run.ports);
+    const std::string after = test::readFile(run.journal->path());
+    EXPECT_LT(after.size(), grown);
+    RecoveryReport report;
+    bool ok = false;
+    EXPECT_TRUE(recovered(run.journal->path(), report, ok) == test::journalledState(run.s));
+    EXPECT_EQ(report.changes, 0u);
+    EXPECT_EQ(report.baseState, BaseState::Unchanged);
+    EXPECT_EQ(report.base.path, file);
+}
+
+}  // namespace
+}  // namespace vexto
