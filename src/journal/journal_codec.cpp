@@ -175,12 +175,8 @@ bool replayStep(ByteReader& r, Session& s, bool apply, std::size_t& size) {
             return false;
         size += n;
         if (!apply) return true;
-        std::vector<EventRecord> records(n);
-        for (EventRecord& e : records) {
-            decodeEvent(p, e);
-            p += kEventRecordSize;
-        }
-        s.events.insertAt(row, records.data(), records.size());
+        EventRecord* out = s.events.openRows(row, n);
+        for (std::uint32_t i = 0; i < n; ++i, p += kEventRecordSize) decodeEvent(p, out[i]);
         return true;
     }
     case StepKind::EraseEvents: {
@@ -276,7 +272,7 @@ bool replayStep(ByteReader& r, Session& s, bool apply, std::size_t& size) {
 void appendFrame(std::string& out, std::string_view payload) {
     unsigned char header[kFrameHeaderSize];
     storeU32(header, static_cast<std::uint32_t>(payload.size()));
-    storeU32(header + 4, crc32(payload));
+    storeU32(header + 4, crc32c(payload));
     out.append(reinterpret_cast<const char*>(header), kFrameHeaderSize);
     out.append(payload);
 }
@@ -331,6 +327,20 @@ bool decodeState(std::string_view payload, Session& s) {
 }
 
 void encodeChange(ByteWriter& w, const Change& c) {
+    const auto* rows = c.steps.size() == 1 ? std::get_if<InsertEvents>(&c.steps[0]) : nullptr;
+    if (rows) {
+        // kind, time, flags, first row, then the records up to the end of the frame
+        w.u8(static_cast<std::uint8_t>(FrameKind::Events));
+        putU64(w, static_cast<std::uint64_t>(c.time));
+        w.u8(static_cast<std::uint8_t>((c.marksModified ? 1 : 0) | (c.clearsModified ? 2 : 0)));
+        w.u32(rows->row);
+        unsigned char* out = w.extend(rows->records.size() * kEventRecordSize);
+        for (const EventRecord& e : rows->records) {
+            encodeEvent(e, out);
+            out += kEventRecordSize;
+        }
+        return;
+    }
     w.u8(static_cast<std::uint8_t>(FrameKind::Change));
     putU64(w, static_cast<std::uint64_t>(c.time));
     w.u8(static_cast<std::uint8_t>((c.marksModified ? 1 : 0) | (c.clearsModified ? 2 : 0)));
@@ -341,6 +351,27 @@ void encodeChange(ByteWriter& w, const Change& c) {
 }
 
 bool replayChange(std::string_view payload, Session& s, ReplayedChange& info) {
+    constexpr std::size_t kEventsHead = 1 + 8 + 1 + 4;
+    if (!payload.empty() && payload[0] == static_cast<char>(FrameKind::Events)) {
+        if (payload.size() < kEventsHead || (payload.size() - kEventsHead) % kEventRecordSize != 0) return false;
+        const auto* p = reinterpret_cast<const unsigned char*>(payload.data());
+        const std::uint32_t row = loadU32(p + 10);
+        if (row > s.events.size()) return false;
+        info.time = static_cast<std::int64_t>(static_cast<std::uint64_t>(loadU32(p + 5)) << 32 | loadU32(p + 1));
+        info.marksModified = p[9] & 1;
+        info.clearsModified = p[9] & 2;
+        const std::size_t n = (payload.size() - kEventsHead) / kEventRecordSize;
+        p += kEventsHead;
+        if (n == 1 && row == s.events.size()) {  // a live commit: one row at the end
+            EventRecord e;
+            decodeEvent(p, e);
+            s.events.append(e);
+            return true;
+        }
+        EventRecord* out = s.events.openRows(row, n);
+        for (std::size_t i = 0; i < n; ++i, p += kEventRecordSize) decodeEvent(p, out[i]);
+        return true;
+    }
     ByteReader r(payload);
     std::uint8_t kind = 0, flags = 0;
     std::uint32_t steps = 0;
@@ -349,8 +380,11 @@ bool replayChange(std::string_view payload, Session& s, ReplayedChange& info) {
         return false;
     info.marksModified = flags & 1;
     info.clearsModified = flags & 2;
-    const std::size_t stepsAt = r.position();
     std::size_t size = s.events.size();
+    // Each step checks all it reads before it changes anything, so a change of one step
+    // needs one pass; a longer one is checked whole first.
+    if (steps == 1) return replayStep(r, s, true, size);
+    const std::size_t stepsAt = r.position();
     for (std::uint32_t i = 0; i < steps; ++i)
         if (!replayStep(r, s, false, size)) return false;
     if (!r.atEnd()) return false;

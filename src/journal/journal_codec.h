@@ -18,7 +18,8 @@ constexpr std::size_t kFrameHeaderSize = 8;
 // No frame is larger: a change holding every event a session may have, with room to spare.
 constexpr std::uint32_t kMaxFramePayload = 1u << 30;
 
-enum class FrameKind : std::uint8_t { Base = 1, Image = 2, State = 3, Change = 4 };
+// Events is the short form of the most common change, rows coming in and nothing else.
+enum class FrameKind : std::uint8_t { Base = 1, Image = 2, State = 3, Change = 4, Events = 5 };
 
 // The file the journal starts from, when there is one.
 struct JournalBase {

@@ -66,7 +66,7 @@ bool writeFrame(int fd, FrameKind kind, std::string_view body, std::string& erro
     const auto k = static_cast<unsigned char>(kind);
     unsigned char header[kFrameHeaderSize];
     storeU32(header, static_cast<std::uint32_t>(body.size() + 1));
-    storeU32(header + 4, crc32(crc32(0, &k, 1), body.data(), body.size()));
+    storeU32(header + 4, crc32c(crc32c(0, &k, 1), body.data(), body.size()));
     const char* parts[3] = {reinterpret_cast<const char*>(header), reinterpret_cast<const char*>(&k), body.data()};
     std::size_t sizes[3] = {kFrameHeaderSize, 1, body.size()};
     for (int i = 0; i < 3; ++i) {
@@ -179,7 +179,7 @@ bool Journal::checkpoint(const Session& s, bool fromFile, std::string& error) {
     base.hasFile = fromFile && !s.sessionFileName.empty();
     base.path = base.hasFile ? s.sessionFileName : std::string();
     base.size = image.size();
-    base.crc = crc32(image);
+    base.crc = crc32c(image);
     base.time = std::time(nullptr);
     ByteWriter bw;
     encodeBase(bw, base);

@@ -1,6 +1,7 @@
 #include "journal/recovery.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,30 +21,44 @@ namespace {
 // A journal is never larger than its frames allow several times over; a bigger file is not one.
 constexpr std::uint64_t kMaxJournalBytes = std::uint64_t{16} << 30;
 
-bool readJournal(const std::string& path, std::string& bytes, std::string& error) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        error = "não foi possível abrir \"" + path + "\": " + std::strerror(errno);
-        return false;
+// The journal's bytes, mapped rather than copied: a long match's journal is large.
+class JournalBytes {
+public:
+    ~JournalBytes() {
+        if (map_) munmap(map_, size_);
     }
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > kMaxJournalBytes) {
-        error = "\"" + path + "\" não é um diário de recuperação";
+    bool open(const std::string& path, std::string& error) {
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) {
+            error = "não foi possível abrir \"" + path + "\": " + std::strerror(errno);
+            return false;
+        }
+        struct stat st {};
+        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > kMaxJournalBytes) {
+            error = "\"" + path + "\" não é um diário de recuperação";
+            close(fd);
+            return false;
+        }
+        size_ = static_cast<std::size_t>(st.st_size);
+        if (size_ > 0) {
+            void* m = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+            if (m == MAP_FAILED) {
+                error = "não foi possível ler \"" + path + "\": " + std::strerror(errno);
+                close(fd);
+                size_ = 0;
+                return false;
+            }
+            map_ = m;
+        }
         close(fd);
-        return false;
+        return true;
     }
-    bytes.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    bytes.resize(done);
-    close(fd);
-    return true;
-}
+    std::string_view view() const { return {static_cast<const char*>(map_), size_}; }
+
+private:
+    void* map_ = nullptr;
+    std::size_t size_ = 0;
+};
 
 // Walks the frames from `pos`; a frame is usable when it is whole and its CRC holds.
 struct FrameCursor {
@@ -57,7 +72,7 @@ struct FrameCursor {
         std::uint32_t length = loadU32(h), crc = loadU32(h + 4);
         if (length == 0 || length > kMaxFramePayload || length > bytes.size() - pos - kFrameHeaderSize) return false;
         std::string_view p = bytes.substr(pos + kFrameHeaderSize, length);
-        if (crc32(p) != crc) return false;
+        if (crc32c(p) != crc) return false;
         payload = p;
         pos += kFrameHeaderSize + length;
         return true;
@@ -108,7 +123,7 @@ BaseState checkBase(const JournalBase& base) {
         ssize_t n = read(fd, buf.get(), 1 << 16);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
-        crc = crc32(crc, buf.get(), static_cast<std::size_t>(n));
+        crc = crc32c(crc, buf.get(), static_cast<std::size_t>(n));
     }
     close(fd);
     return crc == base.crc ? BaseState::Unchanged : BaseState::Changed;
@@ -151,9 +166,9 @@ bool looksLikeJournal(const std::string& path) {
 }
 
 bool recoverJournal(const std::string& path, Session& out, RecoveryReport& report, std::string& error) {
-    std::string bytes;
-    if (!readJournal(path, bytes, error)) return false;
-    return recoverJournalBytes(path, bytes, out, report, error);
+    JournalBytes bytes;
+    if (!bytes.open(path, error)) return false;
+    return recoverJournalBytes(path, bytes.view(), out, report, error);
 }
 
 bool recoverJournalBytes(const std::string& path, std::string_view bytes, Session& out, RecoveryReport& report,
@@ -206,6 +221,8 @@ bool recoverJournalBytes(const std::string& path, std::string_view bytes, Sessio
         }
     }
     if (!report.damaged) {
+        // Most frames add an event: room for them all at once.
+        start.events.reserve(start.events.size() + (bytes.size() - cur.pos) / 40);
         while (cur.pos < bytes.size()) {
             const std::size_t at = cur.pos;
             ReplayedChange info;

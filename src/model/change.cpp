@@ -74,7 +74,7 @@ void applyStep(Session& s, ProgramState* program, const Step& step) {
 void announceStep(const Session& s, SessionObserver& o, const Step& step, RowFocus focus) {
     std::visit(Overload{
                    [&](const InsertEvents& x) { o.eventsInserted(x.row, x.records.size(), focus); },
-                   [&](const EraseEvents& x) { o.eventsRemoved(x.row, x.records.size()); },
+                   [&](const EraseEvents& x) { o.eventsRemoved(x.row, x.records); },
                    [&](const EditEvent& x) { o.eventChanged(x.row, x.before, x.after); },
                    [&](const SetTeam&) { o.playerButtonsRebuilt(); },
                    [&](const SetComments&) { o.commentsChanged(); },

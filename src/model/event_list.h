@@ -40,6 +40,14 @@ public:
     // Rows [k, k + n) come in before the old row k, taken as they are.
     void insertAt(std::size_t k, const EventRecord* records, std::size_t n);
     void eraseAt(std::size_t k, std::size_t n);
+    // Room for n rows before the old row k, for a reader that fills them in place.
+    EventRecord* openRows(std::size_t k, std::size_t n) {
+        if (k == events_.size())
+            events_.resize(events_.size() + n);
+        else
+            events_.insert(events_.begin() + static_cast<std::ptrdiff_t>(k), n, EventRecord{});
+        return events_.data() + k;
+    }
     void set(std::size_t k, const EventRecord& e) { events_[k] = e; }
     void clear() { events_.clear(); events_.shrink_to_fit(); }
     void reserve(std::size_t n) { events_.reserve(n); }

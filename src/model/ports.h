@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vexto {
 
@@ -47,7 +48,8 @@ public:
     virtual ~SessionObserver() = default;
     // Rows of the event list.
     virtual void eventsInserted(std::size_t /*first*/, std::size_t /*count*/, RowFocus) {}
-    virtual void eventsRemoved(std::size_t /*first*/, std::size_t /*count*/) {}
+    // `removed` holds the records that left, in order, from row `first` on.
+    virtual void eventsRemoved(std::size_t /*first*/, const std::vector<EventRecord>& /*removed*/) {}
     virtual void eventChanged(std::size_t /*row*/, const EventRecord& /*before*/, const EventRecord& /*after*/) {}
     virtual void eventsReset() {}  // a whole new list: load, new game, recovery
     virtual void selectionChanged(std::int32_t /*before*/, std::int32_t /*after*/) {}

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "files/session_file.h"
+#include "journal/crc32.h"
 #include "journal/journal_codec.h"
 #include "journal/journal_file.h"
 #include "journal/recovery.h"
@@ -66,6 +67,19 @@ std::string recoveredFrom(std::string_view bytes, RecoveryReport& report, bool& 
     std::string why;
     ok = recoverJournalBytes("diário", bytes, s, report, why);
     return ok ? test::journalledState(s) : why;
+}
+
+TEST(Journal, FramesCarryACrc32cWhateverThePathThatComputesIt) {
+    EXPECT_EQ(crc32c("123456789"), 0xE3069283u);
+    EXPECT_EQ(crc32cPortable(0, "123456789", 9), 0xE3069283u);
+    std::mt19937 rng(4);
+    std::string bytes(300, '\0');
+    for (char& c : bytes) c = static_cast<char>(rng());
+    for (std::size_t n = 0; n < bytes.size(); n += 7) {
+        const std::uint32_t whole = crc32c(std::string_view(bytes).substr(0, n));
+        EXPECT_EQ(whole, crc32cPortable(0, bytes.data(), n));
+        EXPECT_EQ(whole, crc32c(crc32c(0, bytes.data(), n / 3), bytes.data() + n / 3, n - n / 3)) << "continued";
+    }
 }
 
 TEST(Journal, RecoveryGivesBackTheSessionAfterItsLastChange) {

@@ -191,8 +191,8 @@ TEST(ChangeNotices, EachOperationNamesItsRows) {
         void eventsInserted(std::size_t first, std::size_t count, RowFocus focus) override {
             log.push_back("+" + std::to_string(first) + "x" + std::to_string(count) + (focus == RowFocus::Append ? "a" : focus == RowFocus::Insert ? "i" : "r"));
         }
-        void eventsRemoved(std::size_t first, std::size_t count) override {
-            log.push_back("-" + std::to_string(first) + "x" + std::to_string(count));
+        void eventsRemoved(std::size_t first, const std::vector<EventRecord>& removed) override {
+            log.push_back("-" + std::to_string(first) + "x" + std::to_string(removed.size()));
         }
         void eventChanged(std::size_t row, const EventRecord& before, const EventRecord& after) override {
             log.push_back("~" + std::to_string(row) + ":" + std::to_string(before.player) + ">" + std::to_string(after.player));

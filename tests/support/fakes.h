@@ -41,7 +41,7 @@ public:
 
     // Rows: "sheet:append", "sheet:insert" for new rows, "sheet" for the other row changes.
     void eventsInserted(std::size_t first, std::size_t count, RowFocus focus) override;
-    void eventsRemoved(std::size_t, std::size_t) override { calls.push_back("sheet"); }
+    void eventsRemoved(std::size_t, const std::vector<EventRecord>&) override { calls.push_back("sheet"); }
     void eventChanged(std::size_t, const EventRecord&, const EventRecord&) override { calls.push_back("sheet"); }
     void eventsReset() override { calls.push_back("sheet:reset"); }
     void selectionChanged(std::int32_t, std::int32_t after) override { selections.push_back(after); }
