@@ -9,9 +9,7 @@
 namespace vexto {
 namespace {
 
-using test::at;
-using test::countColour;
-using test::showsBitmap;
+using namespace test;
 
 QImage splashPicture(int depth, int held) {
     QImage img = test::blankPane(598, 218);  // the bordered 600 x 220 window's client area

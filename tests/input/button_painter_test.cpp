@@ -10,14 +10,7 @@
 namespace vexto {
 namespace {
 
-using test::at;
-using test::countColour;
-using test::showsBitmap;
-
-constexpr Colour kBlack = rgb(0, 0, 0);
-constexpr Colour kWhite = rgb(255, 255, 255);
-constexpr Colour kGrey = rgb(128, 128, 128);
-constexpr Colour kFace = rgb(192, 192, 192);
+using namespace test;
 
 // An action button 71 x 51 (spacing 50) has a 69 x 49 client area: w = 68, h = 48.
 QImage actionPicture(const std::string& name, int pressedHalf, int depth) {

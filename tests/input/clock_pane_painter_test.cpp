@@ -8,12 +8,8 @@
 namespace vexto {
 namespace {
 
-using test::at;
-using test::countColour;
-using test::showsBitmap;
+using namespace test;
 
-constexpr Colour kBlack = rgb(0, 0, 0);
-constexpr Colour kWhite = rgb(255, 255, 255);
 constexpr Colour kPeriod = rgb(255, 192, 0);
 
 QImage clockPicture(std::uint32_t period, std::uint32_t minutes, std::uint32_t seconds, int held) {

@@ -8,15 +8,7 @@
 namespace vexto {
 namespace {
 
-using test::at;
-using test::countColour;
-using test::showsBitmap;
-
-constexpr Colour kNavy = rgb(0, 0, 128);
-constexpr Colour kBlack = rgb(0, 0, 0);
-constexpr Colour kWhite = rgb(255, 255, 255);
-constexpr Colour kGrey = rgb(128, 128, 128);
-constexpr Colour kFace = rgb(192, 192, 192);
+using namespace test;
 
 QImage rowPicture(const SheetRowView& row, int width = 420) {
     QImage img = test::blankPane(width, 15);

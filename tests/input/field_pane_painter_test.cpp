@@ -10,12 +10,7 @@
 namespace vexto {
 namespace {
 
-using test::at;
-using test::showsBitmap;
-
-constexpr Colour kOrange = rgb(255, 128, 0);
-constexpr Colour kBlack = rgb(0, 0, 0);
-constexpr Colour kWhite = rgb(255, 255, 255);
+using namespace test;
 
 QImage fieldOnly(int w, int h, SportKind sport, std::uint32_t attack) {
     QImage img = test::blankPane(w, h);

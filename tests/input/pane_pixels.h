@@ -7,6 +7,13 @@
 
 namespace vexto::test {
 
+constexpr Colour kBlack = rgb(0, 0, 0);
+constexpr Colour kWhite = rgb(255, 255, 255);
+constexpr Colour kFace = rgb(192, 192, 192);
+constexpr Colour kGrey = rgb(128, 128, 128);
+constexpr Colour kNavy = rgb(0, 0, 128);
+constexpr Colour kOrange = rgb(255, 128, 0);
+
 // A canvas-ready picture filled with a colour no pane uses, so unpainted pixels show.
 inline QImage blankPane(int width, int height) {
     QImage img(width, height, QImage::Format_RGB32);

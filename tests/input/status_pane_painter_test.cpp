@@ -9,11 +9,7 @@
 namespace vexto {
 namespace {
 
-using test::countColour;
-using test::showsBitmap;
-
-constexpr Colour kNavy = rgb(0, 0, 128);
-constexpr Colour kBlack = rgb(0, 0, 0);
+using namespace test;
 
 QImage statusPicture(int width, const StatusView& v, bool menuOpen) {
     QImage img = test::blankPane(width, 100);
