@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "paint/bitmaps.h"
 #include "paint/bitmaps_internal.h"
@@ -180,9 +181,74 @@ QImage markStrip() {
     return img;
 }
 
+// The About box's hidden animation, 48 x 48 on white: an egg rocks, cracks and hatches a
+// ball that bounces on its shell.
+constexpr Colour kShell = rgb(250, 238, 200);
+constexpr Colour kShellEdge = rgb(140, 110, 60);
+
+void egg(Canvas& c, int dx) {
+    c.setPen({kShellEdge, 1, false});
+    c.setBrush({kShell, false});
+    c.ellipse(15 + dx, 8, 33 + dx, 40);
+}
+
+// A soccer ball, 17 pixels across, its top at y.
+void ball(Canvas& c, int top) {
+    c.setPen({kBlack, 1, false});
+    c.setBrush({kWhite, false});
+    c.ellipse(16, top, 33, top + 17);
+    c.setBrush({kBlack, false});
+    const double cx = 24.5, cy = top + 8.5;
+    std::vector<Point> patch;
+    for (int i = 0; i < 5; ++i) {
+        const double a = -3.14159265358979 / 2 + i * 2 * 3.14159265358979 / 5;
+        patch.push_back({static_cast<int>(std::lround(cx + 3.5 * std::cos(a))), static_cast<int>(std::lround(cy + 3.5 * std::sin(a)))});
+    }
+    c.polygon(patch);
+}
+
+// The lower half of the broken shell: a zigzag rim at y = 30 over half an ellipse.
+void shellCup(Canvas& c) {
+    std::vector<Point> cup = {{14, 30}, {17, 27}, {20, 31}, {24, 27}, {28, 31}, {31, 27}, {34, 30}};
+    for (int i = 1; i < 12; ++i) {
+        const double a = i * 3.14159265358979 / 12;
+        cup.push_back({static_cast<int>(std::lround(24 + 10 * std::cos(a))), static_cast<int>(std::lround(30 + 10 * std::sin(a)))});
+    }
+    c.setPen({kShellEdge, 1, false});
+    c.setBrush({kShell, false});
+    c.polygon(cup);
+}
+
+QImage animationFrame(int k) {
+    QImage img = blank(48, 48, kWhite);
+    Canvas c(img);
+    c.setPen({kWhite, 1, true});
+    c.setBrush({rgb(210, 210, 210), false});
+    const int shadow = k == 7 ? 6 : k == 6 ? 8 : 10;  // smaller while the ball is high
+    c.ellipse(24 - shadow, 41, 25 + shadow, 46);
+    switch (k) {
+        case 0: egg(c, 0); break;
+        case 1: egg(c, -2); break;
+        case 2: egg(c, 2); break;
+        case 3:
+        case 4:
+            egg(c, 0);
+            c.setPen({kShellEdge, 1, false});
+            c.polyline({{15, 24}, {19, 20}, {23, 26}, {27, 20}, {31, 25}, {33, 23}});
+            if (k == 4) c.polyline({{23, 26}, {22, 31}, {25, 35}});
+            break;
+        default:
+            ball(c, k == 5 ? 16 : k == 6 ? 6 : 1);
+            shellCup(c);
+            break;
+    }
+    return img;
+}
+
 }  // namespace
 
 QImage drawSplashBitmap(int id) {
+    if (id >= 2400 && id <= 2407) return animationFrame(id - 2400);
     switch (id) {
         case 598: return logo(240, 198, true);
         case 20002: return logo(240, 198, false);

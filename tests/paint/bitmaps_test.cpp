@@ -41,6 +41,9 @@ const std::vector<Size> kBitmaps = {
     {482, 40, 24}, {483, 40, 24}, {484, 55, 24}, {485, 55, 24}, {787, 350, 200},
     // event sheet outcome marks
     {885, 14, 14}, {886, 14, 14}, {888, 14, 14}, {889, 14, 14},
+    // the About box's hidden animation
+    {2400, 48, 48}, {2401, 48, 48}, {2402, 48, 48}, {2403, 48, 48},
+    {2404, 48, 48}, {2405, 48, 48}, {2406, 48, 48}, {2407, 48, 48},
 };
 
 int colourCount(const QImage& img) {
@@ -65,7 +68,7 @@ TEST(Bitmaps, EveryIdHasItsSizeAndAFewColours) {
 }
 
 TEST(Bitmaps, UnknownIdsAreNull) {
-    for (int id : {0, -1, 17999, 18024, 489, 498, 333}) {
+    for (int id : {0, -1, 17999, 18024, 489, 498, 333, 2399, 2408}) {
         EXPECT_FALSE(hasBitmap(id)) << id;
         EXPECT_TRUE(bitmap(id).isNull()) << id;
     }

@@ -1,0 +1,55 @@
+// The event sheet painted at the top of a million events against the same sheet scrolled to
+// the end (the baseline is the top, same run); the status pane's view with ten events
+// against a million.
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include "input/event_sheet_painter.h"
+#include "input/status_pane.h"
+#include "model/session.h"
+
+namespace {
+
+vexto::EventList eventsOf(std::size_t n) {
+    vexto::EventList events;
+    events.reserve(n);
+    for (std::size_t k = 0; k < n; ++k)
+        events.append({static_cast<std::uint32_t>(k % 23), 1, static_cast<std::uint8_t>(k % 60),
+                       static_cast<std::uint8_t>(k % 59), 7000u + static_cast<std::uint32_t>(k % 9),
+                       static_cast<std::uint8_t>(k % 3 ? 3 : 4), static_cast<std::uint32_t>(k % 330),
+                       static_cast<std::uint32_t>(k % 210)});
+    return events;
+}
+
+const vexto::EventList& million() {
+    static const vexto::EventList events = eventsOf(1'000'000);
+    return events;
+}
+
+// range(0): 0 scrolled to the top, 1 to the end.
+void BM_SheetPaint(benchmark::State& state) {
+    const vexto::EventList& events = million();
+    const vexto::ActionTable actions = vexto::defaultActions(vexto::SportKind::Soccer);
+    const auto count = static_cast<std::int64_t>(events.size());
+    const std::int64_t top = state.range(0) == 0 ? 0 : vexto::topIndexAfterAppend(count, 158);
+    const vexto::SheetContent content{events, actions, top + 2, false};
+    QImage img(477, 158, QImage::Format_RGB32);
+    vexto::Canvas c(img);
+    for (auto _ : state) {
+        vexto::paintEventSheet(c, top, content);
+        benchmark::DoNotOptimize(img.constBits());
+    }
+}
+BENCHMARK(BM_SheetPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// range(0): the number of events.
+void BM_StatusView(benchmark::State& state) {
+    vexto::Session s;
+    s.events = state.range(0) == 10 ? eventsOf(10) : million();
+    s.watchedAction = 1;
+    for (auto _ : state) benchmark::DoNotOptimize(vexto::statusView(s));
+}
+BENCHMARK(BM_StatusView)->Arg(10)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
