@@ -12,6 +12,7 @@
 
 #include "files/session_file.h"
 #include "journal/crc32.h"
+#include "model/ports.h"
 #include "model/session.h"
 
 namespace vexto {
@@ -243,6 +244,16 @@ bool recoverJournalBytes(const std::string& path, std::string_view bytes, Sessio
     report.sessionFileName = start.sessionFileName;
     out = std::move(start);
     return true;
+}
+
+void adoptRecoveredSession(Session& s, Ports& ports, Session&& recovered) {
+    s = std::move(recovered);
+    s.modified = true;
+    ports.observer.sportChanged();
+    ports.observer.actionButtonsRebuilt();
+    ports.observer.playerButtonsRebuilt();
+    announceNewSession(s, ports, false);
+    if (!s.comments.empty()) ports.observer.commentsLoaded();
 }
 
 std::string describeJournal(const std::string& path, const RecoveryReport& r) {

@@ -36,6 +36,9 @@ bool recoverJournal(const std::string& path, Session& out, RecoveryReport& repor
 // The same over the bytes of a journal already read; `path` only names it in messages.
 bool recoverJournalBytes(const std::string& path, std::string_view bytes, Session& out, RecoveryReport& report,
                          std::string& error);
+// Puts a recovered session in place of the program's and announces it; it stays unsaved.
+struct Ports;
+void adoptRecoveredSession(Session& s, Ports& ports, Session&& recovered);
 // The report as "key: value" lines for the command line.
 std::string describeJournal(const std::string& path, const RecoveryReport& report);
 // One line for the desktop's question: "jogo.vxs" or "sessão sem nome", events and the

@@ -1,0 +1,200 @@
+// The main window's command table: each menu command with its guard and its operation.
+#include <QAction>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QTimer>
+#include <QUrl>
+
+#include "app/about_dialog.h"
+#include "app/desk.h"
+#include "app/main_layout.h"
+#include "app/main_window.h"
+#include "app/new_game_dialog.h"
+#include "app/splash_window.h"
+#include "input/button_widgets.h"
+#include "input/field_pane_widget.h"
+#include "files/ascii_export.h"
+#include "files/event_sequence_import.h"
+#include "files/session_file.h"
+#include "files/team_file.h"
+#include "input/clock_pane_widget.h"
+#include "input/comments_widgets.h"
+#include "input/event_sheet_widget.h"
+#include "input/status_pane_widget.h"
+#include "platform/qt_text.h"
+
+namespace vexto {
+
+namespace {
+QRect qrect(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
+}  // namespace
+
+void MainWindow::postCommand(int id) {
+    QMetaObject::invokeMethod(this, [this, id] { runCommand(id); }, Qt::QueuedConnection);
+}
+
+bool MainWindow::unsavedDataMayGo() {
+    return !desk_.session().modified ||
+           desk_.prompter().askYesNo("Prestes a perder dados não salvos",
+                                     "Existem dados não salvos.\nO comando acionado pode causar a perda desses "
+                                     "dados.\nContinuar ?");
+}
+
+bool MainWindow::sessionHasEvents() {
+    if (!desk_.session().events.empty()) return true;
+    desk_.prompter().message(MessageIcon::Warning, "Impossível Salvar", "Impossível salvar um arquivo com zero eventos.");
+    return false;
+}
+
+void MainWindow::runCommand(int id) {
+    Session& s = desk_.session();
+    Ports& p = desk_.ports();
+    switch (id) {
+    case 101:
+        if (unsavedDataMayGo()) newGame();
+        break;
+    case 102:
+        if (unsavedDataMayGo()) openSession();
+        break;
+    case 103:
+        if (sessionHasEvents()) saveSession(s, p, false);
+        break;
+    case 104:
+        if (sessionHasEvents()) saveSession(s, p, true);
+        break;
+    case 105:
+        desk_.autosaveOn = !desk_.autosaveOn;
+        updateChecks();
+        break;
+    case 106:
+        close();
+        break;
+    case 107:
+        showAbout();
+        break;
+    case 108:
+        exportAscii(s, p);
+        break;
+    case 109:
+        if (unsavedDataMayGo()) importEventSequence(s, p);
+        break;
+    case 202:
+        loadTeamFile(s, p);
+        break;
+    case 203:
+        saveTeamFile(s, p);
+        break;
+    case 204:
+        toggleAnonymousPlayerMode(s, p);
+        break;
+    case 206:
+        removeTeamAndButtons(s, p);
+        break;
+    case 401:
+        startClock(s, p);
+        break;
+    case 402:
+        togglePauseClock(s, p);
+        break;
+    case 403:
+        resetClock(s, p);
+        break;
+    case 404:
+        advancePeriod(s, p);
+        break;
+    case 405: {
+        SetClockDialog dialog(desk_, this);
+        dialog.exec();
+        break;
+    }
+    case 503:
+        openHelp();
+        break;
+    case 601:
+        invertAttackDirection(s, p);
+        break;
+    case 603:
+        if (!desk_.sheetShown) openEventSheet();
+        break;
+    case 604: {
+        CommentsDialog dialog(desk_, this);
+        dialog.exec();
+        break;
+    }
+    case 605:
+        new CommentsWindow(desk_, this);
+        break;
+    case 606:
+        if (!desk_.statusShown) openStatusPane();
+        break;
+    case 701: case 702: case 703: case 704:
+        changeSport(s, p, static_cast<SportKind>(id - 701), false);
+        updateChecks();
+        break;
+    default:
+        break;  // ids not in the table are ignored
+    }
+}
+
+void MainWindow::newGame() {
+    NewGameDialog dialog(desk_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    startNewGame(desk_.session(), desk_.ports(), utf8(dialog.fileName()), dialog.attackDirection());
+    desk_.field().trail.clear();
+    desk_.field().highlightOn = desk_.field().eraseOldPending = false;
+    createLayout();
+    if (dialog.nextStep() == 1) postCommand(201);
+    if (dialog.nextStep() == 2) postCommand(202);
+}
+
+void MainWindow::openSession() {
+    if (loadSession(desk_.session(), desk_.ports())) createLayout();
+}
+
+bool MainWindow::openSessionFile(const QString& path) {
+    if (!unsavedDataMayGo()) return false;
+    if (!loadSessionFile(desk_.session(), desk_.ports(), utf8(path))) return false;
+    createLayout();
+    return true;
+}
+
+void MainWindow::openEventSheet() {
+    const QSize c = clientSize();
+    sheet_ = new EventSheet(desk_);
+    area_->addSubWindow(sheet_);
+    sheet_->setGeometry(qrect(reopenedEventSheetRect(c.height(), desk_.session().sport)));
+    sheet_->show();
+    sheet_->raise();
+    relayout();
+}
+
+void MainWindow::openStatusPane() {
+    status_ = new StatusPane(desk_);
+    area_->addSubWindow(status_);
+    status_->setGeometry(qrect(reopenedStatusPaneRect(desk_.session().sport)));
+    status_->show();
+    status_->raise();
+    relayout();
+}
+
+void MainWindow::openHelp() {
+    if (!QFileInfo(helpPath_).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(helpPath_)))
+        desk_.prompter().message(MessageIcon::Warning, "Erro abrindo a Ajuda",
+                                 "Impossível abrir Ajuda. Ou a ajuda não está\npresente ou o seu sistema não sabe "
+                                 "mostrar arquivos HTML.");
+}
+
+void MainWindow::showAbout() {
+    AboutDialog dialog(desk_, this);
+    dialog.exec();
+}
+
+void MainWindow::showSplash() {
+    if (splash_) return;
+    splash_ = new SplashWindow(desk_, this);
+    connect(splash_, &SplashWindow::commandChosen, this, &MainWindow::postCommand);
+    splash_->show();
+}
+
+}  // namespace vexto

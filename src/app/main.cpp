@@ -1,0 +1,27 @@
+// vexto: the desktop program.
+#include <QApplication>
+#include <QScreen>
+
+#include "app/desk.h"
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "platform/qt_prompter.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vexto"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    vexto::QtPrompter prompter;
+    vexto::SystemTimeSource time;
+    vexto::Desk desk(prompter, time);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) desk.screenDepth = screen->depth();
+    QObject::connect(&prompter, &vexto::QtPrompter::fileDialogOpening, [&desk] { desk.field().pressSeen = false; });
+    vexto::MainWindow window(desk);
+    prompter.setOwner(&window);
+    window.resize(640, 480);
+    window.showMaximized();
+    QStringList files = QApplication::arguments();
+    files.removeFirst();
+    vexto::startDesk(desk, window, files);
+    return QApplication::exec();
+}

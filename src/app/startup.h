@@ -1,0 +1,21 @@
+#pragma once
+// Start-up of the desktop program: the journal, the offer to recover what a program that
+// died left behind, and a session named on the command line.
+#include <QString>
+#include <QStringList>
+
+namespace vexto {
+
+class Desk;
+class MainWindow;
+
+// The folder of the journals: the user's data folder of the program.
+QString journalFolder();
+// Asks about each journal left by a program that died, oldest first. Yes puts its session on
+// the desk (unsaved) and sets the journal aside once the desk's own journal holds it; No
+// sets it aside. After one recovery the rest wait for the next start.
+void offerRecovery(Desk& desk, MainWindow& window, const QString& folder);
+// The whole start: journal, recovery, the session of the command line, splash.
+void startDesk(Desk& desk, MainWindow& window, const QStringList& files);
+
+}  // namespace vexto
