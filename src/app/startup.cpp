@@ -43,8 +43,7 @@ void offerRecovery(Desk& desk, MainWindow& window, const QString& folder) {
     }
 }
 
-void startDesk(Desk& desk, MainWindow& window, const QStringList& files) {
-    const QString folder = journalFolder();
+void startDesk(Desk& desk, MainWindow& window, const QStringList& files, const QString& folder) {
     QString why;
     if (!desk.startJournal(folder, &why))
         desk.prompter().message(MessageIcon::Warning, "Diário de Recuperação",

@@ -16,6 +16,6 @@ QString journalFolder();
 // sets it aside. After one recovery the rest wait for the next start.
 void offerRecovery(Desk& desk, MainWindow& window, const QString& folder);
 // The whole start: journal, recovery, the session of the command line, splash.
-void startDesk(Desk& desk, MainWindow& window, const QStringList& files);
+void startDesk(Desk& desk, MainWindow& window, const QStringList& files, const QString& folder = journalFolder());
 
 }  // namespace vexto
