@@ -19,6 +19,7 @@
 #include "input/field_pane_widget.h"
 #include "input/status_pane_widget.h"
 #include "model/change_log.h"
+#include "paint/bitmaps.h"
 #include "platform/qt_text.h"
 
 namespace vexto {
@@ -32,6 +33,10 @@ QRect qrect(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
 MainWindow::MainWindow(Desk& desk, QWidget* parent) : QMainWindow(parent), desk_(desk) {
     setObjectName(QStringLiteral("ZarnoW1"));
     setWindowTitle(desk_.title());
+    // The program's emblem for every window it opens (sub-windows take the program's icon).
+    const QIcon emblem(QPixmap::fromImage(bitmap(925)));
+    QApplication::setWindowIcon(emblem);
+    setWindowIcon(emblem);
     startDirectory_ = QDir::currentPath();
     helpPath_ = startDirectory_ + QStringLiteral("/help_contents.html");
 
