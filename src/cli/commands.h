@@ -16,6 +16,10 @@ int runImport(const Args& args);
 int runTeam(const Args& args);
 int runAnalysis(const Args& args);
 int runBatch(const Args& args);
+int runCsv(const Args& args);
+int runSeason(const Args& args);
+int runHeatmap(const Args& args);
+int runDashboard(const Args& args);
 
 // Shared by the commands.
 int usageError(const std::string& message);  // prints the message and the usage, returns 2
