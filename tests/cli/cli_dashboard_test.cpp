@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <set>
 
 #include "analysis/gif_export.h"
@@ -91,10 +90,13 @@ TEST_F(CliPictures, HeatmapWritesTheDensityOfTheFilteredEvents) {
 // The GIFs the page embeds, decoded from their data: URIs.
 std::vector<std::string> embeddedGifs(const std::string& page) {
     std::vector<std::string> gifs;
-    const std::regex uri("data:image/gif;base64,([A-Za-z0-9+/=]+)\"");
-    for (auto it = std::sregex_iterator(page.begin(), page.end(), uri); it != std::sregex_iterator(); ++it) {
-        const QByteArray bytes = QByteArray::fromBase64(QByteArray::fromStdString((*it)[1].str()));
-        gifs.push_back(bytes.toStdString());
+    const std::string uri = "data:image/gif;base64,";
+    for (std::size_t at = page.find(uri); at != std::string::npos; at = page.find(uri, at + 1)) {
+        const std::size_t start = at + uri.size(), end = page.find('"', start);
+        const std::string text = page.substr(start, end - start);
+        EXPECT_EQ(text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+                  std::string::npos);
+        gifs.push_back(QByteArray::fromBase64(QByteArray::fromStdString(text)).toStdString());
     }
     return gifs;
 }
