@@ -1,6 +1,9 @@
 #include "files/csv_export.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <memory>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -27,28 +30,14 @@ std::string field(std::string_view utf8, char sep) {
     return out;
 }
 
-template <class T>
-void number(std::string& out, T v) {
-    char buf[24];
-    out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+const std::string kCorrect = "certo", kWrong = "errado";
+
+std::size_t longest(const std::vector<std::string>& texts) {
+    std::size_t n = 0;
+    for (const std::string& t : texts) n = std::max(n, t.size());
+    return n;
 }
 
-void twoDigits(std::string& out, unsigned v) {
-    if (v < 10) out += '0';
-    number(out, v);
-}
-
-// Two decimals, rounded to the nearest hundredth; no "-0.00".
-void decimal(std::string& out, double v, char point) {
-    long long h = std::llround(v * 100.0);
-    if (h < 0) {
-        out += '-';
-        h = -h;
-    }
-    number(out, h / 100);
-    out += point;
-    twoDigits(out, static_cast<unsigned>(h % 100));
-}
 
 // Names looked up per event: the roster and the action table are small, and a run of events
 // of one player or one action is common, so the last answer is kept.
@@ -87,6 +76,9 @@ public:
         return *lastPlayer_;
     }
 
+    std::size_t longestPlayer() const { return longest(players_); }
+    std::size_t longestAction() const { return std::max(longest(actions_), undefined_.size()); }
+
     const std::string& action(std::uint32_t code) {
         if (code != lastCode_ || !actionFound_) {
             lastCode_ = code;
@@ -117,6 +109,51 @@ private:
 
 bool isCsvSeparator(char sep) { return sep == ',' || sep == ';' || sep == '\t'; }
 
+namespace {
+
+// Rows go into a scratch block through a plain pointer, a few thousand at a time: the fields
+// are many and short, and a size check per piece would cost more than the digits.
+class RowWriter {
+public:
+    explicit RowWriter(std::size_t capacity) : buf_(new char[capacity]), p_(buf_.get()) {}
+    void put(char c) { *p_++ = c; }
+    void put(const std::string& text) {
+        std::memcpy(p_, text.data(), text.size());
+        p_ += text.size();
+    }
+    template <class T>
+    void number(T v) {
+        p_ = std::to_chars(p_, p_ + 24, v).ptr;
+    }
+    void twoDigits(unsigned v) {
+        if (v < 10) *p_++ = '0';
+        number(v);
+    }
+    // Two decimals, rounded half away from zero; no "-0.00".
+    void decimal(double v, char point) {
+        long long h = v >= 0 ? static_cast<long long>(v * 100.0 + 0.5) : -static_cast<long long>(-v * 100.0 + 0.5);
+        if (h < 0) {
+            *p_++ = '-';
+            h = -h;
+        }
+        number(h / 100);
+        *p_++ = point;
+        const auto cents = static_cast<unsigned>(h % 100);
+        *p_++ = static_cast<char>('0' + cents / 10);
+        *p_++ = static_cast<char>('0' + cents % 10);
+    }
+    void flushInto(std::string& out) {
+        out.append(buf_.get(), p_);
+        p_ = buf_.get();
+    }
+
+private:
+    std::unique_ptr<char[]> buf_;
+    char* p_;
+};
+
+}  // namespace
+
 std::string formatCsvExport(const Session& s, char sep) {
     const char point = sep == ';' ? ',' : '.';
     const FieldGround ground = fieldGround(s.sport);
@@ -132,51 +169,58 @@ std::string formatCsvExport(const Session& s, char sep) {
     }
     out += "\r\n";
 
+    // Numbers take at most 11 characters each (15 fields), the texts as long as the longest.
+    constexpr std::size_t kBlock = 4096;
+    const std::size_t rowMax = 15 * 12 + sport.size() + names.longestPlayer() + names.longestAction() + 16;
+    RowWriter w(kBlock * rowMax);
     const std::size_t n = s.events.size();
     unsigned carryPoint = 0;
     bool linkedFromPrevious = false;
     for (std::size_t k = 0; k < n; ++k) {
         const EventRecord& e = s.events[k];
-        number(out, k + 1);
-        out += sep;
-        out += sport;
-        out += sep;
-        number(out, unsigned{e.period});
-        out += sep;
-        twoDigits(out, e.minutes);
-        out += ':';
-        twoDigits(out, e.seconds);
-        out += sep;
-        number(out, unsigned{e.minutes} * 60u + e.seconds);
-        out += sep;
-        number(out, static_cast<std::int32_t>(e.player));
-        out += sep;
-        out += names.player(e.player);
-        out += sep;
-        number(out, static_cast<std::int32_t>(e.actionCode));
-        out += sep;
-        out += names.action(e.actionCode);
-        out += sep;
-        out += isWrong(e) ? "errado" : "certo";
-        out += sep;
-        number(out, e.x);
-        out += sep;
-        number(out, e.y);
-        out += sep;
+        w.number(k + 1);
+        w.put(sep);
+        w.put(sport);
+        w.put(sep);
+        w.number(unsigned{e.period});
+        w.put(sep);
+        w.twoDigits(e.minutes);
+        w.put(':');
+        w.twoDigits(e.seconds);
+        w.put(sep);
+        w.number(unsigned{e.minutes} * 60u + e.seconds);
+        w.put(sep);
+        w.number(static_cast<std::int32_t>(e.player));
+        w.put(sep);
+        w.put(names.player(e.player));
+        w.put(sep);
+        w.number(static_cast<std::int32_t>(e.actionCode));
+        w.put(sep);
+        w.put(names.action(e.actionCode));
+        w.put(sep);
+        w.put(isWrong(e) ? kWrong : kCorrect);
+        w.put(sep);
+        w.number(e.x);
+        w.put(sep);
+        w.number(e.y);
+        w.put(sep);
         // As metresX and metresY compute them.
-        decimal(out, e.x * ground.groundX / kUnitsX - ground.originX, point);
-        out += sep;
-        decimal(out, e.y * ground.groundY / unitsY - ground.originY, point);
-        out += sep;
+        w.decimal(e.x * ground.groundX / kUnitsX - ground.originX, point);
+        w.put(sep);
+        w.decimal(e.y * ground.groundY / unitsY - ground.originY, point);
+        w.put(sep);
         // The points of one carry are the events joined as the analysis traces them: two
         // neighbours are joined when either is a carry point.
         const bool linkedToNext =
             k + 1 < n && (e.actionCode == kConductionCode || s.events[k + 1].actionCode == kConductionCode);
         carryPoint = linkedFromPrevious ? carryPoint + 1 : (linkedToNext ? 1 : 0);
-        if (carryPoint > 0) number(out, carryPoint);
+        if (carryPoint > 0) w.number(carryPoint);
         linkedFromPrevious = linkedToNext;
-        out += "\r\n";
+        w.put('\r');
+        w.put('\n');
+        if ((k + 1) % kBlock == 0) w.flushInto(out);
     }
+    w.flushInto(out);
     return out;
 }
 

@@ -85,7 +85,8 @@ const char* const kStyle =
     ".chart .certo{fill:#2a9d3f}.chart .errado{fill:#d2382b}.chart .n{fill:#444}\n"
     ".pictures{display:grid;grid-template-columns:repeat(auto-fit,minmax(260px,1fr));gap:14px}\n"
     "figure{margin:0}img{display:block;width:100%;height:auto}figcaption{color:#555;margin-top:4px}\n"
-    ".comments{white-space:pre-wrap;background:#f5f5f5;padding:8px 10px;border-radius:4px}\n";
+    ".comments{white-space:pre-wrap;background:#f5f5f5;padding:8px 10px;border-radius:4px}\n"
+    "@media (max-width:480px){body{padding:8px}th,td{padding:4px 3px;font-size:.85em}}\n";
 
 }  // namespace
 
