@@ -7,11 +7,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "analysis/analysis_picture.h"
@@ -108,24 +110,32 @@ std::uint64_t readAndCountInOneThread(const std::vector<std::string>& paths) {
     return sum;
 }
 
+// Wall time: the point is the workers running side by side. On a machine shared with other
+// work the slices a thread gets vary, so the best of each side is reported beside the means.
 void BM_SeasonToSequentialReading(benchmark::State& state) {
     static const SeasonFolder folder;
-    double season = 0, sequential = 0;
+    double season = 0, sequential = 0, bestSeason = 1e9, bestSequential = 1e9;
     for (auto _ : state) {
         double t = wallSeconds();
         benchmark::DoNotOptimize(readAndCountInOneThread(folder.paths));
-        sequential += wallSeconds() - t;
+        const double one = wallSeconds() - t;
         t = wallSeconds();
         const Season s = readSeason(folder.paths, false);
         benchmark::DoNotOptimize(s.totals.tables().team.size());
-        season += wallSeconds() - t;
+        const double many = wallSeconds() - t;
+        sequential += one;
+        season += many;
+        bestSequential = std::min(bestSequential, one);
+        bestSeason = std::min(bestSeason, many);
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["ratio"] = season / sequential;
+    state.counters["ratio_best"] = bestSeason / bestSequential;
     state.counters["season_ms"] = 1000 * season / n;
     state.counters["sequential_ms"] = 1000 * sequential / n;
+    state.counters["workers"] = std::max(1u, std::thread::hardware_concurrency());
 }
-BENCHMARK(BM_SeasonToSequentialReading)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SeasonToSequentialReading)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_HeatmapToMarkerPicture(benchmark::State& state) {
     const Session s = randomSession(100'000, 3);
@@ -153,18 +163,3 @@ BENCHMARK(BM_HeatmapToMarkerPicture)->Unit(benchmark::kMillisecond)->Iterations(
 
 }  // namespace
 }  // namespace vexto
-namespace vexto { namespace {
-void BM_SeasonWorkersTmp(benchmark::State& state) {
-    static const SeasonFolder folder;
-    for (auto _ : state) {
-        const Season s = readSeason(folder.paths, false, static_cast<unsigned>(state.range(0)));
-        benchmark::DoNotOptimize(s.totals.tables().team.size());
-    }
-}
-BENCHMARK(BM_SeasonWorkersTmp)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
-void BM_SeqTmp(benchmark::State& state) {
-    static const SeasonFolder folder;
-    for (auto _ : state) benchmark::DoNotOptimize(readAndCountInOneThread(folder.paths));
-}
-BENCHMARK(BM_SeqTmp)->Unit(benchmark::kMillisecond)->UseRealTime();
-}}
