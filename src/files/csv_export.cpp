@@ -18,18 +18,6 @@ namespace vexto {
 
 namespace {
 
-// A text field as it goes out: quoted only when it has to be.
-std::string field(std::string_view utf8, char sep) {
-    if (utf8.find_first_of(std::string{sep, '"', '\r', '\n'}) == std::string_view::npos) return std::string(utf8);
-    std::string out = "\"";
-    for (char ch : utf8) {
-        if (ch == '"') out += '"';
-        out += ch;
-    }
-    out += '"';
-    return out;
-}
-
 const std::string kCorrect = "certo", kWrong = "errado";
 
 std::size_t longest(const std::vector<std::string>& texts) {
@@ -50,16 +38,16 @@ public:
             for (std::int32_t n : numbers_) seen = seen || n == p.number;
             if (seen) continue;  // the first player with a number names it
             numbers_.push_back(p.number);
-            players_.push_back(field(cp1252ToUtf8(p.name), sep));
+            players_.push_back(csvField(cp1252ToUtf8(p.name), sep));
         }
         for (const ActionDef& a : s.actions) {
             bool seen = false;
             for (std::uint32_t c : codes_) seen = seen || c == a.code;
             if (seen) continue;
             codes_.push_back(a.code);
-            actions_.push_back(field(cp1252ToUtf8(a.name), sep));
+            actions_.push_back(csvField(cp1252ToUtf8(a.name), sep));
         }
-        undefined_ = field(cp1252ToUtf8(actionName({}, 0)), sep);
+        undefined_ = csvField(cp1252ToUtf8(actionName({}, 0)), sep);
     }
 
     const std::string& player(std::uint32_t number) {
@@ -106,6 +94,17 @@ private:
 };
 
 }  // namespace
+
+std::string csvField(std::string_view utf8, char sep) {
+    if (utf8.find_first_of(std::string{sep, '"', '\r', '\n'}) == std::string_view::npos) return std::string(utf8);
+    std::string out = "\"";
+    for (char ch : utf8) {
+        if (ch == '"') out += '"';
+        out += ch;
+    }
+    out += '"';
+    return out;
+}
 
 bool isCsvSeparator(char sep) { return sep == ',' || sep == ';' || sep == '\t'; }
 
@@ -158,7 +157,7 @@ std::string formatCsvExport(const Session& s, char sep) {
     const char point = sep == ';' ? ',' : '.';
     const FieldGround ground = fieldGround(s.sport);
     const double unitsY = sportInfo(s.sport).unitsY;
-    const std::string sport = field(sportInfo(s.sport).name, sep);
+    const std::string sport = csvField(sportInfo(s.sport).name, sep);
     NameFields names(s, sep);
 
     std::string out;

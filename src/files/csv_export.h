@@ -3,6 +3,7 @@
 // UTF-8 with a header row and CR LF line ends; a field holding the separator, a quote or a
 // line break is quoted, its quotes doubled. With ';' as the separator, decimals take a comma.
 #include <string>
+#include <string_view>
 
 namespace vexto {
 
@@ -13,6 +14,10 @@ struct Ports;
 inline constexpr const char* kCsvColumns[] = {
     "indice", "esporte", "periodo", "relogio", "segundos", "camisa", "jogador", "codigo",
     "fundamento", "resultado", "x", "y", "x_m", "y_m", "conducao"};
+
+// One CSV field: quoted, its quotes doubled, only when it holds the separator, a quote or a
+// line break.
+std::string csvField(std::string_view utf8, char sep);
 
 // The separators offered: comma, semicolon (with decimal commas) and tab.
 bool isCsvSeparator(char sep);

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "files/csv_export.h"
 #include "model/cp1252.h"
 #include "numbers/report_common.h"
 #include "numbers/report_html.h"
@@ -23,16 +24,7 @@ std::string fileSummary(const SeasonFile& f) {
 
 const char* const kTitle = "Totais da Temporada do Vexto";
 
-// A CSV field, quoted when it has to be.
-std::string csvField(const std::string& utf8) {
-    if (utf8.find_first_of(",\"\r\n") == std::string::npos) return utf8;
-    std::string out = "\"";
-    for (char ch : utf8) {
-        if (ch == '"') out += '"';
-        out += ch;
-    }
-    return out + '"';
-}
+std::string cell(const std::string& utf8) { return csvField(utf8, ','); }
 
 void csvCounts(std::string& out, const OutcomeCounts& c) {
     out += ',';
@@ -89,13 +81,13 @@ std::string formatSeasonHtml(const Season& season) {
 
 std::string formatSeasonCsv(const Season& season) {
     std::string out = "tipo,camisa,jogador,codigo,fundamento,certos,errados,total,pct_certos,pct_errados";
-    for (const SeasonFile& f : season.files) out += ',' + csvField(f.ok ? f.path : f.path + " (não lido: " + f.error + ")");
+    for (const SeasonFile& f : season.files) out += ',' + cell(f.ok ? f.path : f.path + " (não lido: " + f.error + ")");
     out += "\r\n";
     const ReportTables t = season.totals.tables();
     const auto teamPerMatch = season.totals.teamPerMatch();
     const auto cellsPerMatch = season.totals.cellsPerMatch();
     std::vector<std::string> actionNames;
-    for (const std::string& a : t.actions) actionNames.push_back(csvField(cp1252ToUtf8(a)));
+    for (const std::string& a : t.actions) actionNames.push_back(cell(cp1252ToUtf8(a)));
     std::vector<std::string> codes;
     for (std::uint32_t code : t.codes) codes.push_back(std::to_string(code));
     for (std::size_t a = 0; a < t.actions.size(); ++a) {
@@ -104,7 +96,7 @@ std::string formatSeasonCsv(const Season& season) {
         csvPerMatch(out, season, teamPerMatch, a);
     }
     for (std::size_t p = 0; p < t.players.size(); ++p) {
-        const std::string player = std::to_string(t.players[p].number) + ',' + csvField(cp1252ToUtf8(t.players[p].name));
+        const std::string player = std::to_string(t.players[p].number) + ',' + cell(cp1252ToUtf8(t.players[p].name));
         for (std::size_t a = 0; a < t.actions.size(); ++a) {
             out += "jogador," + player + ',' + codes[a] + ',' + actionNames[a];
             csvCounts(out, t.player(a, p));
