@@ -31,13 +31,31 @@ SessionCounts countSession(const Session& s) {
 
 SeasonTotals::SeasonTotals(std::size_t matches, bool perMatch) : matches_(matches), perMatch_(perMatch) {}
 
-void SeasonTotals::addTo(Row& row, std::size_t match, const OutcomeCounts& c) {
-    row.counts.correct += c.correct;
-    row.counts.wrong += c.wrong;
+template <class Key>
+std::size_t SeasonTotals::Rows<Key>::id(Key key) {
+    const auto [it, added] = ids.try_emplace(key, rows.size());
+    if (added) {
+        keys.push_back(key);
+        rows.emplace_back();
+    }
+    return it->second;
+}
+
+template <class Key>
+std::vector<std::size_t> SeasonTotals::Rows<Key>::order() const {
+    std::vector<std::size_t> ids(rows.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = i;
+    std::stable_sort(ids.begin(), ids.end(), [&](std::size_t a, std::size_t b) { return rows[a].order < rows[b].order; });
+    return ids;
+}
+
+void SeasonTotals::addTo(Cell& cell, std::size_t match, const OutcomeCounts& c) {
+    cell.counts.correct += c.correct;
+    cell.counts.wrong += c.wrong;
     if (!perMatch_) return;
-    if (row.perMatch.empty()) row.perMatch.resize(matches_);
-    row.perMatch[match].correct += c.correct;
-    row.perMatch[match].wrong += c.wrong;
+    if (cell.perMatch.empty()) cell.perMatch.resize(matches_);
+    cell.perMatch[match].correct += c.correct;
+    cell.perMatch[match].wrong += c.wrong;
 }
 
 void SeasonTotals::add(std::size_t match, std::size_t rank, const SessionCounts& c) {
@@ -48,43 +66,40 @@ void SeasonTotals::add(std::size_t match, std::size_t rank, const SessionCounts&
             row.name = name;
         }
     };
-    for (std::size_t a = 0; a < c.actions.size(); ++a) {
-        Row& row = actions_[c.actions[a].first];
-        place(row, a, c.actions[a].second);
-        addTo(row, match, c.team[a]);
+    std::vector<std::size_t> playerIds(c.players.size());
+    for (std::size_t p = 0; p < c.players.size(); ++p) {
+        playerIds[p] = players_.id(c.players[p].first);
+        place(players_.rows[playerIds[p]], p, c.players[p].second);
     }
-    for (std::size_t p = 0; p < c.players.size(); ++p) place(players_[c.players[p].first], p, c.players[p].second);
-    for (std::size_t a = 0; a < c.actions.size(); ++a)
+    for (std::size_t a = 0; a < c.actions.size(); ++a) {
+        const std::size_t id = actions_.id(c.actions[a].first);
+        place(actions_.rows[id], a, c.actions[a].second);
+        addTo(actions_.rows[id], match, c.team[a]);
+        if (cells_.size() <= id) cells_.resize(id + 1);
+        std::vector<Cell>& cells = cells_[id];
+        if (cells.size() < players_.rows.size()) cells.resize(players_.rows.size());
         for (std::size_t p = 0; p < c.players.size(); ++p)
-            addTo(cells_[{c.actions[a].first, c.players[p].first}], match, c.cells[a * c.players.size() + p]);
+            addTo(cells[playerIds[p]], match, c.cells[a * c.players.size() + p]);
+    }
 }
 
-namespace {
-template <class Key, class Map>
-std::vector<Key> rowOrder(const Map& rows) {
-    std::vector<Key> keys;
-    for (const auto& [key, row] : rows) keys.push_back(key);
-    std::stable_sort(keys.begin(), keys.end(),
-                     [&](const Key& a, const Key& b) { return rows.at(a).order < rows.at(b).order; });
-    return keys;
+const SeasonTotals::Cell* SeasonTotals::cell(std::size_t action, std::size_t player) const {
+    if (action >= cells_.size() || player >= cells_[action].size()) return nullptr;
+    return &cells_[action][player];
 }
-}  // namespace
-
-std::vector<std::uint32_t> SeasonTotals::actionOrder() const { return rowOrder<std::uint32_t>(actions_); }
-std::vector<std::int32_t> SeasonTotals::playerOrder() const { return rowOrder<std::int32_t>(players_); }
 
 ReportTables SeasonTotals::tables() const {
     ReportTables t;
-    const auto codes = actionOrder();
-    const auto numbers = playerOrder();
-    for (std::int32_t n : numbers) t.players.push_back({players_.at(n).name, n});
-    for (std::uint32_t code : codes) {
-        t.actions.push_back(actions_.at(code).name);
-        t.codes.push_back(code);
-        t.team.push_back(actions_.at(code).counts);
-        for (std::int32_t n : numbers) {
-            const auto cell = cells_.find({code, n});
-            t.cells.push_back(cell == cells_.end() ? OutcomeCounts{} : cell->second.counts);
+    const auto actionIds = actions_.order();
+    const auto playerIds = players_.order();
+    for (std::size_t p : playerIds) t.players.push_back({players_.rows[p].name, players_.keys[p]});
+    for (std::size_t a : actionIds) {
+        t.actions.push_back(actions_.rows[a].name);
+        t.codes.push_back(actions_.keys[a]);
+        t.team.push_back(actions_.rows[a].counts);
+        for (std::size_t p : playerIds) {
+            const Cell* c = cell(a, p);
+            t.cells.push_back(c ? c->counts : OutcomeCounts{});
         }
     }
     return t;
@@ -93,8 +108,8 @@ ReportTables SeasonTotals::tables() const {
 std::vector<std::vector<OutcomeCounts>> SeasonTotals::teamPerMatch() const {
     std::vector<std::vector<OutcomeCounts>> rows;
     if (!perMatch_) return rows;
-    for (std::uint32_t code : actionOrder()) {
-        const Row& row = actions_.at(code);
+    for (std::size_t a : actions_.order()) {
+        const Row& row = actions_.rows[a];
         rows.push_back(row.perMatch.empty() ? std::vector<OutcomeCounts>(matches_) : row.perMatch);
     }
     return rows;
@@ -103,12 +118,11 @@ std::vector<std::vector<OutcomeCounts>> SeasonTotals::teamPerMatch() const {
 std::vector<std::vector<OutcomeCounts>> SeasonTotals::cellsPerMatch() const {
     std::vector<std::vector<OutcomeCounts>> rows;
     if (!perMatch_) return rows;
-    const auto numbers = playerOrder();
-    for (std::uint32_t code : actionOrder())
-        for (std::int32_t n : numbers) {
-            const auto cell = cells_.find({code, n});
-            rows.push_back(cell == cells_.end() || cell->second.perMatch.empty() ? std::vector<OutcomeCounts>(matches_)
-                                                                                : cell->second.perMatch);
+    const auto playerIds = players_.order();
+    for (std::size_t a : actions_.order())
+        for (std::size_t p : playerIds) {
+            const Cell* c = cell(a, p);
+            rows.push_back(!c || c->perMatch.empty() ? std::vector<OutcomeCounts>(matches_) : c->perMatch);
         }
     return rows;
 }

@@ -45,21 +45,32 @@ public:
     std::vector<std::vector<OutcomeCounts>> cellsPerMatch() const;
 
 private:
-    struct Row {
-        std::pair<std::size_t, std::size_t> order{SIZE_MAX, SIZE_MAX};  // (rank, position) first seen
-        std::string name;
+    struct Cell {
         OutcomeCounts counts;
         std::vector<OutcomeCounts> perMatch;
     };
-    std::vector<std::uint32_t> actionOrder() const;
-    std::vector<std::int32_t> playerOrder() const;
-    void addTo(Row& row, std::size_t match, const OutcomeCounts& c);
+    struct Row : Cell {
+        std::pair<std::size_t, std::size_t> order{SIZE_MAX, SIZE_MAX};  // (rank, position) first seen
+        std::string name;
+    };
+    // Rows get a dense id when first seen; the per-session work is then a few lookups in
+    // small maps and plain indexing for the cells.
+    template <class Key>
+    struct Rows {
+        std::map<Key, std::size_t> ids;
+        std::vector<Key> keys;
+        std::vector<Row> rows;
+        std::size_t id(Key key);
+        std::vector<std::size_t> order() const;  // ids in row order
+    };
+    void addTo(Cell& cell, std::size_t match, const OutcomeCounts& c);
+    const Cell* cell(std::size_t action, std::size_t player) const;
 
     std::size_t matches_;
     bool perMatch_;
-    std::map<std::uint32_t, Row> actions_;
-    std::map<std::int32_t, Row> players_;
-    std::map<std::pair<std::uint32_t, std::int32_t>, Row> cells_;
+    Rows<std::uint32_t> actions_;
+    Rows<std::int32_t> players_;
+    std::vector<std::vector<Cell>> cells_;  // [action id][player id]
 };
 
 }  // namespace vexto
