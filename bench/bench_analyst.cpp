@@ -115,18 +115,29 @@ std::uint64_t readAndCountInOneThread(const std::vector<std::string>& paths) {
 void BM_SeasonToSequentialReading(benchmark::State& state) {
     static const SeasonFolder folder;
     double season = 0, sequential = 0, bestSeason = 1e9, bestSequential = 1e9;
-    for (auto _ : state) {
-        double t = wallSeconds();
+    bool seasonFirst = false;
+    auto timeSequential = [&] {
+        const double t = wallSeconds();
         benchmark::DoNotOptimize(readAndCountInOneThread(folder.paths));
-        const double one = wallSeconds() - t;
-        t = wallSeconds();
+        return wallSeconds() - t;
+    };
+    auto timeSeason = [&] {
+        const double t = wallSeconds();
         const Season s = readSeason(folder.paths, false);
         benchmark::DoNotOptimize(s.totals.tables().team.size());
-        const double many = wallSeconds() - t;
+        return wallSeconds() - t;
+    };
+    for (auto _ : state) {
+        // Taking turns at going first: the side that runs second has used up its share of a
+        // busy machine's time.
+        seasonFirst = !seasonFirst;
+        const double many = seasonFirst ? timeSeason() : 0;
+        const double one = timeSequential();
+        const double second = seasonFirst ? many : timeSeason();
         sequential += one;
-        season += many;
+        season += second;
         bestSequential = std::min(bestSequential, one);
-        bestSeason = std::min(bestSeason, many);
+        bestSeason = std::min(bestSeason, second);
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["ratio"] = season / sequential;
