@@ -162,9 +162,9 @@ std::string formatCsvExport(const Session& s, char sep) {
 
     std::string out;
     out.reserve(160 + s.events.size() * 96);
-    for (const char* column : kCsvColumns) {
-        if (column != kCsvColumns[0]) out += sep;
-        out += column;
+    for (std::size_t c = 0; c < std::size(kCsvColumns); ++c) {
+        if (c > 0) out += sep;
+        out += kCsvColumns[c];
     }
     out += "\r\n";
 
