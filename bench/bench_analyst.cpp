@@ -110,11 +110,28 @@ std::uint64_t readAndCountInOneThread(const std::vector<std::string>& paths) {
     return sum;
 }
 
+// A fixed amount of arithmetic on one thread, or split over two: the control that tells
+// whether the machine had two cores to give while the season was timed.
+double spinSeconds(unsigned threads) {
+    auto spin = [](std::uint64_t n) {
+        std::uint64_t x = 1;
+        for (std::uint64_t i = 0; i < n; ++i) x = x * 6364136223846793005u + 1;
+        benchmark::DoNotOptimize(x);
+    };
+    constexpr std::uint64_t kSteps = 20'000'000;
+    const double t = wallSeconds();
+    std::vector<std::thread> others;
+    for (unsigned k = 1; k < threads; ++k) others.emplace_back(spin, kSteps / threads);
+    spin(kSteps / threads);
+    for (std::thread& o : others) o.join();
+    return wallSeconds() - t;
+}
+
 // Wall time: the point is the workers running side by side. On a machine shared with other
 // work the slices a thread gets vary, so the best of each side is reported beside the means.
 void BM_SeasonToSequentialReading(benchmark::State& state) {
     static const SeasonFolder folder;
-    double season = 0, sequential = 0, bestSeason = 1e9, bestSequential = 1e9;
+    double season = 0, sequential = 0, bestSeason = 1e9, bestSequential = 1e9, spinOne = 0, spinTwo = 0;
     bool seasonFirst = false;
     auto timeSequential = [&] {
         const double t = wallSeconds();
@@ -138,6 +155,10 @@ void BM_SeasonToSequentialReading(benchmark::State& state) {
         season += second;
         bestSequential = std::min(bestSequential, one);
         bestSeason = std::min(bestSeason, second);
+        state.PauseTiming();
+        spinOne += spinSeconds(1);
+        spinTwo += spinSeconds(2);
+        state.ResumeTiming();
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["ratio"] = season / sequential;
@@ -145,6 +166,8 @@ void BM_SeasonToSequentialReading(benchmark::State& state) {
     state.counters["season_ms"] = 1000 * season / n;
     state.counters["sequential_ms"] = 1000 * sequential / n;
     state.counters["workers"] = std::max(1u, std::thread::hardware_concurrency());
+    // 0.5 on two free cores, 1 when the machine gave one.
+    state.counters["control_ratio"] = spinTwo / spinOne;
 }
 BENCHMARK(BM_SeasonToSequentialReading)->Unit(benchmark::kMillisecond)->Iterations(20);
 
