@@ -15,6 +15,7 @@
 #include "input/button_widgets.h"
 #include "input/field_pane_widget.h"
 #include "files/ascii_export.h"
+#include "files/csv_export.h"
 #include "files/event_sequence_import.h"
 #include "files/session_file.h"
 #include "files/team_file.h"
@@ -75,6 +76,10 @@ void MainWindow::runCommand(int id) {
         break;
     case 108:
         exportAscii(s, p);
+        break;
+    case kCommandExportCsv:
+        // Semicolons and decimal commas: what spreadsheets in Portuguese open as columns.
+        exportCsv(s, p, ';');
         break;
     case 109:
         if (unsavedDataMayGo()) importEventSequence(s, p);

@@ -112,6 +112,7 @@ void MainWindow::buildFullMenu() {
     addCommand(file, 104, QStringLiteral("Salvar Sessão &Como..."));
     file->addSeparator();
     addCommand(file, 108, QStringLiteral("&Exportar como ASCII..."));
+    addCommand(file, kCommandExportCsv, QStringLiteral("Exportar como CS&V..."));
     addCommand(file, 109, QStringLiteral("&Importar eventos de outras versões..."));
     file->addSeparator();
     addCommand(file, 105, QStringLiteral("A&utosalvar a cada 5 minutos"))->setCheckable(true);

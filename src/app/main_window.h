@@ -29,6 +29,9 @@ class ActionButtonWidget;
 class PlayerButtonWidget;
 class SplashWindow;
 
+// Commands beyond the old menu's numbers.
+constexpr int kCommandExportCsv = 110;  // "Exportar como CS&V..."
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:

@@ -19,6 +19,10 @@ int runBatch(const Args& args);
 int runRecover(const Args& args);
 // "info" on a journal: what it holds and what recovery would give.
 int describeJournalFile(const std::string& path);
+int runCsv(const Args& args);
+int runSeason(const Args& args);
+int runHeatmap(const Args& args);
+int runDashboard(const Args& args);
 
 // Shared by the commands.
 int usageError(const std::string& message);  // prints the message and the usage, returns 2

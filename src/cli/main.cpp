@@ -20,7 +20,12 @@ void printUsage() {
         "                    [--outcome correct|wrong|both] [--from P:MM:SS] [--to P:MM:SS]\n"
         "                    [--marker roster|SHAPE:0xBBGGRR] [--carries]\n"
         "  vexto-cli batch   SESSION.vxs --prefix P --width W [--attack left|right|none] [--dir D]\n"
-        "  vexto-cli recover JOURNAL.vxj OUT.vxs\n";
+        "  vexto-cli recover JOURNAL.vxj OUT.vxs\n"
+        "  vexto-cli csv     SESSION.vxs OUT.csv [--sep ';']\n"
+        "  vexto-cli season  OUT.txt|OUT.html|OUT.csv FILE.vxs... | --dir PASTA\n"
+        "  vexto-cli heatmap SESSION.vxs OUT.gif [--width W] [--players 7,10] [--actions 7000,7004]\n"
+        "                    [--outcome correct|wrong|both] [--from P:MM:SS] [--to P:MM:SS]\n"
+        "  vexto-cli dashboard SESSION.vxs OUT.html\n";
 }
 
 int usageError(const std::string& message) {
@@ -50,6 +55,8 @@ int main(int argc, char** argv) {
         {"info", runInfo},       {"ascii", runAscii},     {"report", runReport},
         {"numbers", runNumbers}, {"import", runImport},   {"team", runTeam},
         {"analysis", runAnalysis}, {"batch", runBatch},   {"recover", runRecover},
+        {"csv", runCsv},         {"season", runSeason},   {"heatmap", runHeatmap},
+        {"dashboard", runDashboard},
     };
     if (argc < 2) return usageError("falta o comando");
     if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {

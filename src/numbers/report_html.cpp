@@ -55,17 +55,21 @@ void tableRow(std::string& out, const std::string& label, const OutcomeCounts& n
 }  // namespace
 
 std::string formatHtmlReport(const Session& s, const ReportOptions& options) {
-    const OutcomeTally tally = report::tallyFor(s);
-    const ActionTable& actions = s.actions;
-    const std::size_t players = s.roster.size();
-    const std::string teamTitle = cp("Números do Time");
-    const std::string playerTitle = cp("Números por Jogador");
-    const std::string actionTitle = cp("Números por Fundamento");
     std::string out;
-
     out += "<html><title>" + cp("Relatório de Análise Numérica do Vexto") + "</title>\r\n";
     out += "<body bgcolor=#ffffff text=#000000 link=#800000 alink=#800000 vlink=#800080>\r\n";
     out += "<font size=5><b>" + cp("Análise Numérica do Vexto") + "</b></font><br><br>\r\n";
+    appendHtmlReportTables(out, reportTablesOf(s), options);
+    out += "</body></html>\r\n";
+    return out;
+}
+
+void appendHtmlReportTables(std::string& out, const ReportTables& t, const ReportOptions& options) {
+    const std::vector<std::string>& actions = t.actions;
+    const std::size_t players = t.players.size();
+    const std::string teamTitle = cp("Números do Time");
+    const std::string playerTitle = cp("Números por Jogador");
+    const std::string actionTitle = cp("Números por Fundamento");
 
     // Table of contents.
     out += "<ul>\r\n";
@@ -77,7 +81,7 @@ std::string formatHtmlReport(const Session& s, const ReportOptions& options) {
         for (std::size_t i = 0; i < players; ++i) {
             if (i % 3 == 0) out += "<tr>";
             appendf(out, "<td><a href=\"#byplay%zu\">%s</a></td>\r\n", i,
-                    escapeHtml(s.roster[i].name).c_str());
+                    escapeHtml(t.players[i].name).c_str());
             if (i % 3 == 2) out += "</tr>";
         }
         if (players % 3 != 0) out += "</tr>";
@@ -89,7 +93,7 @@ std::string formatHtmlReport(const Session& s, const ReportOptions& options) {
         for (std::size_t j = 0; j < actions.size(); ++j) {
             if (j % 2 == 0) out += "<tr>";
             appendf(out, "<td><a href=\"#byaction%zu\">%s</a><br></td>\r\n", j,
-                    escapeHtml(actions[j].name).c_str());
+                    escapeHtml(actions[j]).c_str());
             if (j % 2 == 1) out += "</tr>";
         }
         if (actions.size() % 2 != 0) out += "</tr>";
@@ -101,7 +105,7 @@ std::string formatHtmlReport(const Session& s, const ReportOptions& options) {
     if (options.includeTeam) {
         out += "<font size=4><b><a name=\"whole\">" + teamTitle + "</a></b></font><br>\r\n";
         tableStart(out, "Fundamento");
-        for (std::size_t a = 0; a < actions.size(); ++a) tableRow(out, actions[a].name, tally.team(a));
+        for (std::size_t a = 0; a < actions.size(); ++a) tableRow(out, actions[a], t.team[a]);
         out += "</table><br><hr>\r\n";
     }
 
@@ -109,10 +113,10 @@ std::string formatHtmlReport(const Session& s, const ReportOptions& options) {
         out += "<font size=4><b><a name=\"player\">" + playerTitle + "</a></b></font><br><br>\r\n";
         for (std::size_t i = 0; i < players; ++i) {
             appendf(out, "<font size=4><b><a name=\"byplay%zu\">%s (%d)</a></b></font><br>\r\n", i,
-                    escapeHtml(s.roster[i].name).c_str(), s.roster[i].number);
+                    escapeHtml(t.players[i].name).c_str(), t.players[i].number);
             tableStart(out, "Fundamento");
             for (std::size_t a = 0; a < actions.size(); ++a)
-                tableRow(out, actions[a].name, tally.player(a, i));
+                tableRow(out, actions[a], t.player(a, i));
             out += "</table><br><br>\r\n";
         }
         out += "<hr>\r\n";
@@ -122,17 +126,14 @@ std::string formatHtmlReport(const Session& s, const ReportOptions& options) {
         out += "<font size=4><b><a name=\"action\">" + actionTitle + "</a></b></font><br><br>\r\n";
         for (std::size_t j = 0; j < actions.size(); ++j) {
             appendf(out, "<font size=4><b><a name=\"byaction%zu\">%s</a></b></font><br>\r\n", j,
-                    escapeHtml(actions[j].name).c_str());
+                    escapeHtml(actions[j]).c_str());
             tableStart(out, "Jogador");
             for (std::size_t i = 0; i < players; ++i)
-                tableRow(out, s.roster[i].name, tally.player(j, i));
+                tableRow(out, t.players[i].name, t.player(j, i));
             out += "</table><br><br>\r\n";
         }
         out += "<hr>\r\n";
     }
-
-    out += "</body></html>\r\n";
-    return out;
 }
 
 }  // namespace vexto

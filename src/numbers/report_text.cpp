@@ -78,34 +78,39 @@ void row(std::string& out, const std::string& label, const OutcomeCounts& n, con
 }  // namespace
 
 std::string formatTextReport(const Session& s, const ReportOptions& options) {
-    const OutcomeTally tally = report::tallyFor(s);
-    const ActionTable& actions = s.actions;
-    const std::size_t players = s.roster.size();
     std::string out;
-
     out += ";\r\n";
     out += cp("; Relatório de Análise Numérica do Vexto") + "\r\n";
     out += ";\r\n";
     out += "\r\n";
+    appendTextReportTables(out, reportTablesOf(s), options);
+    return out;
+}
+
+void appendTextHeading(std::string& out, const std::string& text) { heading(out, text); }
+
+void appendTextReportTables(std::string& out, const ReportTables& t, const ReportOptions& options) {
+    const std::vector<std::string>& actions = t.actions;
+    const std::size_t players = t.players.size();
 
     if (options.includeTeam) {
         heading(out, cp("Números do Time"));
         const std::size_t width = columnHeading(out, "Fundamento", kActionColumns);
         for (std::size_t a = 0; a < actions.size(); ++a)
-            row(out, actions[a].name, tally.team(a), kActionColumns);
+            row(out, actions[a], t.team[a], kActionColumns);
         rule(out, width);
         out += "\r\n\r\n";
     }
 
     if (options.includePerPlayer) {
         for (std::size_t p = 0; p < players; ++p) {
-            const Player& player = s.roster[p];
+            const ReportPlayer& player = t.players[p];
             std::string title = cp("Números por Jogador") + ": " + player.name + " (";
             appendf(title, "%d)", player.number);
             heading(out, title);
             const std::size_t width = columnHeading(out, "Fundamento", kActionColumns);
             for (std::size_t a = 0; a < actions.size(); ++a)
-                row(out, actions[a].name, tally.player(a, p), kActionColumns);
+                row(out, actions[a], t.player(a, p), kActionColumns);
             rule(out, width);
             out += "\r\n";
         }
@@ -113,15 +118,14 @@ std::string formatTextReport(const Session& s, const ReportOptions& options) {
 
     if (options.includePerAction) {
         for (std::size_t a = 0; a < actions.size(); ++a) {
-            heading(out, cp("Números por Fundamento") + ": " + actions[a].name);
+            heading(out, cp("Números por Fundamento") + ": " + actions[a]);
             const std::size_t width = columnHeading(out, "Jogador", kPlayerColumns);
             for (std::size_t p = 0; p < players; ++p)
-                row(out, s.roster[p].name, tally.player(a, p), kPlayerColumns);
+                row(out, t.players[p].name, t.player(a, p), kPlayerColumns);
             rule(out, width);
             out += "\r\n";
         }
     }
-    return out;
 }
 
 }  // namespace vexto

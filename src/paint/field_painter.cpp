@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/field_ground.h"
+
 namespace vexto {
 
 namespace {
@@ -107,6 +109,19 @@ int scaledWidth(const Canvas& c, int atPictureSize, int pictureHeight) {
 
 constexpr Colour kWhite = rgb(255, 255, 255);
 
+// The ground and painted areas of each picture; everything else drawn on them is a line, a
+// mark or a word.
+constexpr Colour kSoccerGrass = rgb(20, 130, 20);
+constexpr Colour kBeachFreeZone = rgb(222, 192, 128), kBeachCourt = rgb(236, 212, 158);
+constexpr Colour kFutsalFloor = rgb(200, 110, 60), kFutsalCourt = rgb(40, 100, 170);
+constexpr Colour kBasketFloor = rgb(40, 70, 130), kBasketCourt = rgb(222, 172, 110), kBasketPaint = rgb(190, 80, 50);
+
+// The ground of the sport as the painter places it.
+Ground groundOf(Canvas& c, SportKind sport, int lineWidth, Colour line) {
+    const FieldGround f = fieldGround(sport);
+    return Ground(c, f.groundX, f.groundY, f.originX, f.originY, lineWidth, line);
+}
+
 // ---- Soccer: a 105 x 68 m pitch in 110 x 70 m of ground (the 330 x 210 units exactly) ----
 
 // "ATAQUE" over an arrow, in the open ground of the half the team attacks, between the
@@ -138,8 +153,8 @@ void attackArrow(Canvas& c, Ground& g, bool towardsLeft) {
 }  // namespace
 
 void paintSoccerField(Canvas& c, std::uint32_t attackIndication) {
-    c.fill(rgb(20, 130, 20));
-    Ground g(c, 110.0, 70.0, 2.5, 1.0, scaledWidth(c, 3, 385), kWhite);
+    c.fill(kSoccerGrass);
+    Ground g = groundOf(c, SportKind::Soccer, scaledWidth(c, 3, 385), kWhite);
     constexpr double L = 105.0, W = 68.0, mid = W / 2;
     g.frame(0, 0, L, W);
     g.vline(L / 2, 0, W);
@@ -164,9 +179,9 @@ void paintSoccerField(Canvas& c, std::uint32_t attackIndication) {
 // ---- Beach volleyball: the 16 x 8 m court in 24 x 12 m of sand (its free zone) ----------
 
 void paintBeachVolleyballCourt(Canvas& c) {
-    c.fill(rgb(222, 192, 128));  // free zone
-    Ground g(c, 24.0, 12.0, 4.0, 2.0, scaledWidth(c, 2, 303), rgb(0, 70, 200));
-    g.area(0, 0, 16, 8, rgb(236, 212, 158));
+    c.fill(kBeachFreeZone);
+    Ground g = groundOf(c, SportKind::BeachVolleyball, scaledWidth(c, 2, 303), rgb(0, 70, 200));
+    g.area(0, 0, 16, 8, kBeachCourt);
     g.frame(0, 0, 16, 8);
     // The net over the middle of the court, posts 1 m outside the sidelines.
     const Colour net = rgb(60, 60, 60);
@@ -182,10 +197,10 @@ void paintBeachVolleyballCourt(Canvas& c) {
 // ---- Futsal: a 40 x 20 m court in 42 x 21 m of floor -------------------------------------
 
 void paintFutsalCourt(Canvas& c) {
-    c.fill(rgb(200, 110, 60));
-    Ground g(c, 42.0, 21.0, 1.0, 0.5, scaledWidth(c, 2, 303), kWhite);
+    c.fill(kFutsalFloor);
+    Ground g = groundOf(c, SportKind::Futsal, scaledWidth(c, 2, 303), kWhite);
     constexpr double L = 40.0, W = 20.0, mid = W / 2;
-    g.area(0, 0, L, W, rgb(40, 100, 170));
+    g.area(0, 0, L, W, kFutsalCourt);
     g.frame(0, 0, L, W);
     g.vline(L / 2, 0, W);
     g.circle(L / 2, mid, 3.0);
@@ -217,11 +232,10 @@ void paintFutsalCourt(Canvas& c) {
 
 void paintBasketballCourt(Canvas& c) {
     constexpr double L = 28.0, W = 15.0, mid = W / 2;
-    constexpr double groundX = 29.0, groundY = groundX * 178.0 / 330.0;
-    c.fill(rgb(40, 70, 130));
-    Ground g(c, groundX, groundY, 0.5, (groundY - W) / 2, scaledWidth(c, 2, 327), kWhite);
-    const Colour paint = rgb(190, 80, 50);
-    g.area(0, 0, L, W, rgb(222, 172, 110));
+    c.fill(kBasketFloor);
+    Ground g = groundOf(c, SportKind::Basketball, scaledWidth(c, 2, 327), kWhite);
+    const Colour paint = kBasketPaint;
+    g.area(0, 0, L, W, kBasketCourt);
     g.disc(L / 2, mid, 1.8, paint);
     g.frame(0, 0, L, W);
     g.vline(L / 2, 0, W);
@@ -251,6 +265,16 @@ void paintBasketballCourt(Canvas& c) {
         // Throw-in lines, 8.325 m from the end line, outside the court.
         g.vline(end + dir * 8.325, -0.15, 0);
         g.vline(end + dir * 8.325, W, W + 0.15);
+    }
+}
+
+std::vector<Colour> fieldSurfaceColours(SportKind sport) {
+    switch (sport) {
+        case SportKind::BeachVolleyball: return {kBeachFreeZone, kBeachCourt};
+        case SportKind::Futsal: return {kFutsalFloor, kFutsalCourt};
+        case SportKind::Basketball: return {kBasketFloor, kBasketCourt, kBasketPaint};
+        case SportKind::Soccer:
+        default: return {kSoccerGrass};
     }
 }
 

@@ -7,5 +7,6 @@ target_sources(vexto_core_tests PRIVATE
 # Marker, legend and batch pictures (render).
 target_sources(vexto_render_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/batch_output_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/heatmap_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/marker_painter_test.cpp
 )

@@ -39,7 +39,8 @@ TEST_F(UiFixture, StartsWithTheShortMenuAndTheFullOneComesWithTheFirstGame) {
               (QStringList{"&Arquivo", "&Esporte", "&Time", "&Dados", "A&nálise", "&Relógio", "Aj&uda"}));
     EXPECT_EQ(itemTexts(menuNamed(window.menuBar(), "&Arquivo")),
               (QStringList{"&Novo Jogo...", "|", "&Abrir Sessão...", "&Salvar Sessão", "Salvar Sessão &Como...", "|",
-                           "&Exportar como ASCII...", "&Importar eventos de outras versões...", "|",
+                           "&Exportar como ASCII...", "Exportar como CS&V...",
+                           "&Importar eventos de outras versões...", "|",
                            "A&utosalvar a cada 5 minutos", "|", "Sai&r"}));
     EXPECT_EQ(itemTexts(menuNamed(window.menuBar(), "&Time")),
               (QStringList{"&Dados do Time...", "|", "&Apagar Time e Botões!", "|", "&Carregar dados de time...",
@@ -78,6 +79,27 @@ TEST_F(UiFixture, ClosingWithUnsavedDataAnsweredNoKeepsEverything) {
     EXPECT_EQ(prompter.last().text, "Existem dados não salvos. Você realmente deseja\nsair do Vexto e perder esses dados ?");
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(desk.session().events.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vexto
+
+namespace vexto {
+namespace {
+
+TEST_F(UiFixture, CsvExportFromTheFileMenuWritesSemicolonsForPortugueseSpreadsheets) {
+    newGame();
+    desk.session().events.append({7, 1, 2, 3, 7000, 3, 165, 105});
+    test::TempDir dir;
+    const std::string out = dir.path("jogo.csv");
+    prompter.files.push_back(out);
+    trigger(kCommandExportCsv);
+    ASSERT_EQ(prompter.last().kind, "save");
+    EXPECT_EQ(prompter.last().title, "Exportar como CSV");
+    const std::string csv = test::readFile(out);
+    ASSERT_FALSE(csv.empty());
+    EXPECT_NE(csv.find(';'), std::string::npos);
+    EXPECT_NE(csv.find("Passe"), std::string::npos);
 }
 
 }  // namespace
