@@ -6,10 +6,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <random>
 
 #include "files/session_file.h"
 #include "journal/crc32.h"
+#include "journal_entry.h"
 #include "journal/journal_codec.h"
 #include "journal/journal_file.h"
 #include "journal/recovery.h"
@@ -237,6 +239,26 @@ TEST(Journal, ASaveEmptiesTheJournalDownToItsNewStart) {
     EXPECT_EQ(report.changes, 0u);
     EXPECT_EQ(report.baseState, BaseState::Unchanged);
     EXPECT_EQ(report.base.path, file);
+}
+
+}  // namespace
+}  // namespace vexto
+
+namespace vexto {
+namespace {
+
+// The fuzz corpus of journals: whole and torn ones recover, the others are refused.
+TEST(Journal, CorpusEntriesRecoverOrAreRefusedAsNamed) {
+    int seen = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(VEXTO_FUZZ_CORPUS) + "/journal")) {
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        const std::string bytes = test::readFile(entry.path().string());
+        const bool expectOk = name.rfind("ok-", 0) == 0;
+        EXPECT_EQ(fuzzJournal(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), expectOk ? 1 : 0);
+        ++seen;
+    }
+    EXPECT_GE(seen, 5);
 }
 
 }  // namespace
