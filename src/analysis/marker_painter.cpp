@@ -1,6 +1,8 @@
 #include "analysis/marker_painter.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -95,21 +97,26 @@ constexpr Offset kRing[8] = {{-4, -4}, {-6, -6}, {-6, -4}, {-4, -6},
                              {-4, -5}, {-6, -5}, {-5, -4}, {-5, -6}};
 constexpr Offset kNumberAt{-5, -5};
 
-const TwoTone& numberStamp(std::int32_t number) {
-    static std::unordered_map<std::int32_t, TwoTone> cache;
-    if (auto it = cache.find(number); it != cache.end()) return it->second;
-    if (cache.size() > 4096) cache.clear();  // any number of players, bounded memory
+// A number mark is the label text ringed by its outline. The label face draws a text one
+// character at a time (each character at the sum of the advances before it), so the mark of
+// any number is put together from the stamps of its characters: no number is ever rendered
+// and a session of many distinct player numbers costs the same per mark as one of few.
+struct CharacterStamp {
+    int advance = 0;
+    TwoTone pixels;  // outer: the ring around the character; inner: the character itself
+};
 
-    const std::string text = std::to_string(number);
+CharacterStamp renderCharacter(char ch) {
+    const std::string text(1, ch);
     constexpr int margin = 24;
-    QImage probe(1, 1, QImage::Format_RGB32);
-    int width = 0;
+    CharacterStamp stamp;
     {
+        QImage probe(1, 1, QImage::Format_RGB32);
         Canvas c(probe);
         c.setFont(labelFont());
-        width = c.textWidth(text);
+        stamp.advance = c.textWidth(text);
     }
-    QImage img(width + 2 * margin, 2 * margin + 16, QImage::Format_RGB32);
+    QImage img(stamp.advance + 2 * margin, 2 * margin + 16, QImage::Format_RGB32);
     img.fill(Qt::black);
     {
         Canvas c(img);
@@ -125,25 +132,31 @@ const TwoTone& numberStamp(std::int32_t number) {
             if ((row[x] & 0xFFFFFF) != 0)
                 glyph.push_back({static_cast<std::int16_t>(x - margin), static_cast<std::int16_t>(y - margin)});
     }
-    // The number drawn last covers its own outline: keep the outline pixels it leaves.
-    auto key = [](int dx, int dy) { return (dy + 64) * 256 + (dx + 64); };
-    std::vector<char> isGlyph(256 * 256, 0);
-    std::vector<char> isRing(isGlyph.size(), 0);
-    auto inRange = [](int dx, int dy) { return dx >= -64 && dx < 192 && dy >= -64 && dy < 192; };
-    TwoTone t;
+    // Each ring pixel once; the ring may cover the character, which is drawn over it.
+    constexpr int kSpan = 128;  // wider than a character with its ring and margin
+    std::vector<char> isRing(kSpan * kSpan, 0);
     for (const Offset g : glyph) {
-        const int dx = g.dx + kNumberAt.dx, dy = g.dy + kNumberAt.dy;
-        t.inner.push_back({static_cast<std::int16_t>(dx), static_cast<std::int16_t>(dy)});
-        if (inRange(dx, dy)) isGlyph[key(dx, dy)] = 1;
-    }
-    for (const Offset r : kRing)
-        for (const Offset g : glyph) {
+        stamp.pixels.inner.push_back({static_cast<std::int16_t>(g.dx + kNumberAt.dx),
+                                      static_cast<std::int16_t>(g.dy + kNumberAt.dy)});
+        for (const Offset r : kRing) {
             const int dx = g.dx + r.dx, dy = g.dy + r.dy;
-            if (!inRange(dx, dy) || isGlyph[key(dx, dy)] || isRing[key(dx, dy)]) continue;
-            isRing[key(dx, dy)] = 1;
-            t.outer.push_back({static_cast<std::int16_t>(dx), static_cast<std::int16_t>(dy)});
+            char& seen = isRing[static_cast<std::size_t>((dy + kSpan / 2) * kSpan + dx + kSpan / 2)];
+            if (seen) continue;
+            seen = 1;
+            stamp.pixels.outer.push_back({static_cast<std::int16_t>(dx), static_cast<std::int16_t>(dy)});
         }
-    return cache.emplace(number, std::move(t)).first->second;
+    }
+    return stamp;
+}
+
+const CharacterStamp& characterStamp(char ch) {
+    static const std::array<CharacterStamp, 11> stamps = [] {
+        std::array<CharacterStamp, 11> all;
+        for (int i = 0; i < 10; ++i) all[static_cast<std::size_t>(i)] = renderCharacter(static_cast<char>('0' + i));
+        all[10] = renderCharacter('-');
+        return all;
+    }();
+    return stamps[ch == '-' ? 10 : static_cast<std::size_t>(ch - '0')];
 }
 
 // A sprite cut down to the pixels that change anything (AND with white and OR with black
@@ -271,10 +284,23 @@ public:
         }
     }
 
+    // The whole outline first, then the text over it, as the ringed text is drawn.
     void number(std::int32_t n, int px, int py, Colour fill, Colour outline) {
-        const TwoTone& s = numberStamp(n);
-        px_.stamp(px, py, s.outer, toQRgb(outline));
-        px_.stamp(px, py, s.inner, toQRgb(fill));
+        char digits[12];
+        const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        const std::uint32_t outer = toQRgb(outline), inner = toQRgb(fill);
+        int x = px;
+        for (const char* d = digits; d != end; ++d) {
+            const CharacterStamp& s = characterStamp(*d);
+            px_.stamp(x, py, s.pixels.outer, outer);
+            x += s.advance;
+        }
+        x = px;
+        for (const char* d = digits; d != end; ++d) {
+            const CharacterStamp& s = characterStamp(*d);
+            px_.stamp(x, py, s.pixels.inner, inner);
+            x += s.advance;
+        }
     }
 
 private:
