@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "files/atomic_file.h"
 #include "files/binary_io.h"
+#include "files/file_reading.h"
 #include "files/records.h"
+#include "files/session_file.h"
 #include "model/ports.h"
 #include "model/session.h"
 
@@ -60,12 +61,19 @@ bool importEventSequenceFile(Session& s, Ports& ports, const std::string& path) 
     FileBytes bytes;
     std::string why;
     EventSequence seq;
-    if (!readWholeFile(path, bytes, why)) {
+    // The import ties the session to the file, so its name must fit the session's.
+    if (!fitsSessionFileName(path)) {
+        ports.prompter.message(MessageIcon::Error, "Impossível Abrir",
+                               "Não foi possível abrir \"" + path + "\": " + reasonFileNameTooLong());
+        return false;
+    }
+    const ReadStatus read = readWholeFile(path, kMaxEventSequenceSize, bytes, why);
+    if (read == ReadStatus::Unreadable) {
         ports.prompter.message(MessageIcon::Error, "Impossível Abrir",
                                "Não foi possível abrir \"" + path + "\": " + why);
         return false;
     }
-    if (!parseEventSequence(bytes.view(), seq, why)) {
+    if (read == ReadStatus::TooLarge || !parseEventSequence(bytes.view(), seq, why)) {
         ports.prompter.message(MessageIcon::Error, "Impossível Abrir",
                                "O arquivo \"" + path + "\" não é uma sequência de eventos válida: " + why);
         return false;

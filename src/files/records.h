@@ -20,6 +20,9 @@ constexpr std::size_t kEventRecordSize = 20;
 constexpr std::size_t kPlayerNameFieldSize = 40;
 constexpr std::size_t kPlayerRecordSize = 52;
 constexpr std::size_t kButtonRecordSize = PlayerButton::kImageSize;  // 132
+// The largest team sections a valid file can hold: the largest team setup file.
+constexpr std::size_t kMaxTeamSectionsSize =
+    2 * kCountFieldSize + kRosterSlots * kPlayerRecordSize + kMaxPlayerButtons * kButtonRecordSize;
 
 // One event, packed: player 4, period 1, minutes 1, seconds 1, actionCode 4, outcome 1, x 4, y 4.
 // Inline: a million-event file runs through these.

@@ -8,11 +8,14 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "files/atomic_file.h"
 #include "files/binary_io.h"
+#include "files/file_reading.h"
 #include "files/records.h"
+#include "files/system_errors.h"
 #include "files/team_file.h"
 #include "model/cp1252.h"
 #include "model/ports.h"
@@ -158,9 +161,6 @@ bool takeText(Source& src, std::size_t size, std::string& out, std::size_t maxLe
     return true;
 }
 
-// The largest team sections a valid file can hold.
-constexpr std::size_t kMaxTeamBytes = 2 * kCountFieldSize + kRosterSlots * kPlayerRecordSize +
-                                      kMaxPlayerButtons * kButtonRecordSize;
 // Events decoded per piece taken from the source.
 constexpr std::uint32_t kEventsPerPiece = 3276;
 
@@ -246,7 +246,7 @@ bool parseFrom(Source& src, SessionData& out, std::string& error,
     // Only as much as valid team sections can take is read; the rest can only be trailing.
     const std::uint64_t tail = src.remaining();
     const unsigned char* p = nullptr;
-    const auto teamBytes = static_cast<std::size_t>(std::min<std::uint64_t>(tail, kMaxTeamBytes));
+    const auto teamBytes = static_cast<std::size_t>(std::min<std::uint64_t>(tail, kMaxTeamSectionsSize));
     if (!src.take(teamBytes, p)) {
         error = reasonEnded("número de jogadores");
         return false;
@@ -264,15 +264,22 @@ bool parseFrom(Source& src, SessionData& out, std::string& error,
 bool readAndParse(const std::string& path, SessionData& out, std::string& error,
                   const std::function<void(const std::string&)>& progress) {
     std::string why;
-    int fd = openForReading(path, why);
+    std::uint64_t size = 0;
+    const int fd = openForReading(path, size, why);
     if (fd < 0) {
         error = "Não foi possível abrir \"" + path + "\": " + why;
         return false;
     }
-    struct stat st {};
-    ::fstat(fd, &st);
-    FileSource src(fd, st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0);
-    const bool ok = parseFrom(src, out, why, progress);
+    FileSource src(fd, size);
+    bool ok = false;
+    try {
+        ok = parseFrom(src, out, why, progress);
+    } catch (const std::bad_alloc&) {
+        // A valid file of more events than this machine can hold.
+        ::close(fd);
+        error = "Não foi possível abrir \"" + path + "\": " + systemErrorText(ENOMEM);
+        return false;
+    }
     ::close(fd);
     if (!ok) {
         error = "O arquivo \"" + path + "\" não é uma sessão válida do Vexto: " + why;
@@ -282,6 +289,16 @@ bool readAndParse(const std::string& path, SessionData& out, std::string& error,
 }
 
 }  // namespace
+
+bool fitsSessionFileName(const std::string& path) {
+    std::size_t characters = 0;
+    for (unsigned char c : path) characters += (c & 0xC0) != 0x80;
+    return characters <= kFileNameMax;
+}
+
+std::string reasonFileNameTooLong() {
+    return "o nome do arquivo tem mais de " + std::to_string(kFileNameMax) + " caracteres";
+}
 
 bool parseSessionFile(std::string_view bytes, SessionData& out, std::string& error,
                       const std::function<void(const std::string& title)>& progress) {
@@ -337,7 +354,8 @@ bool saveSession(Session& s, Ports& ports, bool askForName) {
         path = *chosen;
     }
     std::string why;
-    if (!writeSessionFile(s, path, why)) {
+    if (!fitsSessionFileName(path)) why = reasonFileNameTooLong();
+    if (!why.empty() || !writeSessionFile(s, path, why)) {
         ports.prompter.message(MessageIcon::Error, "Impossível Salvar",
                                "Não foi possível salvar \"" + path + "\": " + why);
         return false;
@@ -363,7 +381,8 @@ bool loadSessionFile(Session& s, Ports& ports, const std::string& path) {
         titled = true;
         ports.observer.titleChanged(t);
     };
-    if (!readAndParse(path, data, error, progress)) {
+    if (!fitsSessionFileName(path)) error = "Não foi possível abrir \"" + path + "\": " + reasonFileNameTooLong();
+    if (!error.empty() || !readAndParse(path, data, error, progress)) {
         if (titled) ports.observer.titleChanged(composeTitle(s.sessionFileName));
         ports.prompter.message(MessageIcon::Error, "Impossível Abrir", error);
         return false;

@@ -27,8 +27,13 @@ struct SessionData {
     std::vector<PlayerButton> buttons;
 };
 
-// The file image of the session, sections 1 to 10.
+// The file image of the session: sport, comments, actions, events, then the team.
 std::string serializeSession(const Session& s);
+
+// Whether a path can be the session's file name: at most kFileNameMax characters (UTF-8).
+bool fitsSessionFileName(const std::string& path);
+// The reason given for a path that does not.
+std::string reasonFileNameTooLong();
 
 // Checks and decodes a whole file. A bad file is rejected whole: false, with the reason in
 // `error` (Portuguese, UTF-8). Bytes after the last button are refused too: with no

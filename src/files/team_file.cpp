@@ -5,7 +5,9 @@
 
 #include "files/atomic_file.h"
 #include "files/binary_io.h"
+#include "files/file_reading.h"
 #include "files/records.h"
+#include "files/same_file.h"
 #include "model/ports.h"
 #include "model/session.h"
 
@@ -62,12 +64,13 @@ bool loadTeamFileFrom(Session& s, Ports& ports, const std::string& path) {
     std::string why;
     std::vector<Player> players;
     std::vector<PlayerButton> buttons;
-    if (!readWholeFile(path, bytes, why)) {
+    const ReadStatus read = readWholeFile(path, kMaxTeamSectionsSize, bytes, why);
+    if (read == ReadStatus::Unreadable) {
         ports.prompter.message(MessageIcon::Error, "Impossível Abrir",
                                "Não foi possível abrir \"" + path + "\": " + why);
         return false;
     }
-    if (!parseTeamFile(bytes.view(), players, buttons, why)) {
+    if (read == ReadStatus::TooLarge || !parseTeamFile(bytes.view(), players, buttons, why)) {
         ports.prompter.message(MessageIcon::Error, "Impossível Abrir",
                                "O arquivo \"" + path + "\" não é um arquivo de time válido: " + why);
         return false;
@@ -80,6 +83,7 @@ bool saveTeamFile(Session& s, Ports& ports) {
     s.field.pressSeen = false;
     auto chosen = ports.prompter.chooseSaveFile(teamDialog("Salvar Dados do Time"));
     if (!chosen || chosen->empty()) return false;
+    if (refuseSessionFileAsOutput(s, ports, *chosen, "Impossível Salvar")) return false;
     std::string why;
     if (!writeTeamFile(s, *chosen, why)) {
         ports.prompter.message(MessageIcon::Error, "Impossível Salvar",
