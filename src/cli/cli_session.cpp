@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "cli/cli_ports.h"
 #include "cli/commands.h"
 #include "files/atomic_file.h"
+#include "files/same_file.h"
 #include "files/session_file.h"
 
 namespace vexto::cli {
@@ -17,13 +19,20 @@ bool loadSessionForCommand(const std::string& path, Session& session) {
         inputError(path, error);
         return false;
     }
-    QuietPorts p;
-    applySessionData(session, p.ports, std::move(data));
+    CliPorts p;
     session.sessionFileName = path;
+    applySessionData(session, p.ports, std::move(data));
     return true;
 }
 
-bool writeOutput(const std::string& path, const std::string& bytes) {
+bool outputIsInput(const std::string& output, const std::string& input) {
+    if (!sameFile(output, input)) return false;
+    std::cerr << "vexto-cli: " << reasonOutputIsInput(output, input) << "\n";
+    return true;
+}
+
+bool writeOutput(const std::string& path, const std::string& bytes, const std::string& input) {
+    if (outputIsInput(path, input)) return false;
     std::string error;
     if (writeFileAtomically(path, bytes, error)) return true;
     std::cerr << "vexto-cli: " << path << ": " << error << "\n";

@@ -144,6 +144,7 @@ int runAnalysis(const Args& args) {
     }
     def.relations = carries ? kRelationsTraceCarries : kRelationsNone;
 
+    if (outputIsInput(files[1], files[0])) return 1;
     Session session;
     if (!loadSessionForCommand(files[0], session)) return 1;
     MarkedEventList marks;
