@@ -17,7 +17,12 @@ int openForReading(const std::string& path, std::uint64_t& size, std::string& er
     // Not blocking: opening a FIFO must not wait for a writer before its type is known.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        error = systemErrorText(errno);
+        const int err = errno;
+        // A socket, or a device without its driver, cannot even be opened: say what it is.
+        struct stat st {};
+        std::string problem;
+        if ((err == ENXIO || err == ENODEV) && ::stat(path.c_str(), &st) == 0) problem = fileTypeProblem(st.st_mode);
+        error = problem.empty() ? systemErrorText(err) : std::move(problem);
         return -1;
     }
     struct stat st {};
