@@ -32,14 +32,14 @@ std::string batchPlayerFileName(const std::string& prefix, std::int32_t shirtNum
 
 std::string batchPrefixProblem(const std::string& prefix) {
     const std::string quoted = "O prefixo \"" + prefix + "\" ";
-    if (characters(prefix) > kBatchPrefixMax)
-        return quoted + "tem mais de " + std::to_string(kBatchPrefixMax) + " caracteres.";
     if (prefix.find_first_of("/\\") != std::string::npos)
         return quoted + "não pode conter separadores de pasta (/ ou \\): é só o começo do nome dos arquivos.";
     if (prefix.find("..") != std::string::npos) return quoted + "não pode conter \"..\".";
     for (unsigned char c : prefix)
         if (isForbidden(c))
             return quoted + "contém caracteres que um nome de arquivo não pode ter (: * ? \" < > | ou de controle).";
+    if (characters(prefix) > kBatchPrefixMax)
+        return quoted + "tem mais de " + std::to_string(kBatchPrefixMax) + " caracteres.";
     return {};
 }
 
