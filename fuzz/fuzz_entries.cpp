@@ -49,13 +49,16 @@ std::string_view view(const std::uint8_t* data, std::size_t size) {
 // Inputs reach the program as files: each goes into a file of this process's own folder and
 // is loaded from there, through the same chunked and whole-file reads the programs use.
 const std::string& scratchFolder() {
-    static const std::string folder = [] {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string templ = std::string(tmp && *tmp ? tmp : "/tmp") + "/vexto-fuzz-XXXXXX";
-        if (!::mkdtemp(templ.data())) broken("no scratch folder");
-        return templ;
-    }();
-    return folder;
+    static const struct Folder {
+        std::string path;
+        Folder() {
+            const char* tmp = std::getenv("TMPDIR");
+            path = std::string(tmp && *tmp ? tmp : "/tmp") + "/vexto-fuzz-XXXXXX";
+            if (!::mkdtemp(path.data())) broken("no scratch folder");
+        }
+        ~Folder() { ::rmdir(path.c_str()); }  // its files went with their inputs
+    } folder;
+    return folder.path;
 }
 
 struct ScratchFile {
@@ -109,9 +112,14 @@ int fuzzSessionFile(const std::uint8_t* data, std::size_t size) {
     Session s = workingSession();
     const std::string before = state(s);
     const bool loaded = loadSessionFile(s, h.ports, input.path);
-    SessionData fromFile;
-    std::string fileError;
+    SessionData fromFile, summary;
+    std::string fileError, summaryError;
     const bool read = readSessionFile(input.path, fromFile, fileError);
+    std::uint32_t summaryEvents = 0;
+    const bool summarised = readSessionFileSummary(input.path, summary, summaryEvents, summaryError);
+    if (summarised != read || summaryError != fileError || !summary.events.empty() ||
+        (read && summaryEvents != fromFile.events.size()))
+        broken("the summary read and the full read disagree");
     // The in-memory parser judges the same bytes the same way, wherever the pieces of the
     // file read happened to end.
     SessionData parsed;

@@ -12,6 +12,16 @@
 
 namespace vexto::cli {
 
+namespace {
+
+void install(const std::string& path, Session& session, SessionData&& data) {
+    CliPorts p;
+    session.sessionFileName = path;
+    applySessionData(session, p.ports, std::move(data));
+}
+
+}  // namespace
+
 bool loadSessionForCommand(const std::string& path, Session& session) {
     SessionData data;
     std::string error;
@@ -19,9 +29,18 @@ bool loadSessionForCommand(const std::string& path, Session& session) {
         inputError(path, error);
         return false;
     }
-    CliPorts p;
-    session.sessionFileName = path;
-    applySessionData(session, p.ports, std::move(data));
+    install(path, session, std::move(data));
+    return true;
+}
+
+bool loadSessionSummaryForCommand(const std::string& path, Session& session, std::uint32_t& eventCount) {
+    SessionData data;
+    std::string error;
+    if (!readSessionFileSummary(path, data, eventCount, error)) {
+        inputError(path, error);
+        return false;
+    }
+    install(path, session, std::move(data));
     return true;
 }
 

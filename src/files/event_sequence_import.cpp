@@ -24,8 +24,7 @@ bool parseEventSequence(std::string_view bytes, EventSequence& out, std::string&
     const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(seq.announced, present));
     const unsigned char* p = nullptr;
     r.block(n * kEventRecordSize, p);
-    seq.events.resize(n);
-    for (std::size_t i = 0; i < n; ++i) decodeEvent(p + i * kEventRecordSize, seq.events[i]);
+    seq.events.assign(PackedEvents(p), PackedEvents(p + n * kEventRecordSize));
     out = std::move(seq);
     return true;
 }

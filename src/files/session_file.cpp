@@ -14,6 +14,7 @@
 #include "files/atomic_file.h"
 #include "files/binary_io.h"
 #include "files/file_reading.h"
+#include "files/large_pages.h"
 #include "files/records.h"
 #include "files/system_errors.h"
 #include "files/team_file.h"
@@ -164,8 +165,9 @@ bool takeText(Source& src, std::size_t size, std::string& out, std::size_t maxLe
 // Events decoded per piece taken from the source.
 constexpr std::uint32_t kEventsPerPiece = 3276;
 
+// With `countOnly` the events are checked and passed over, their number put there.
 bool parseFrom(Source& src, SessionData& out, std::string& error,
-               const std::function<void(const std::string& title)>& progress) {
+               const std::function<void(const std::string& title)>& progress, std::uint32_t* countOnly = nullptr) {
     auto title = [&](const std::string& t) {
         if (progress) progress(t);
     };
@@ -225,7 +227,10 @@ bool parseFrom(Source& src, SessionData& out, std::string& error,
     auto step = static_cast<std::uint32_t>(static_cast<float>(eventCount) * 0.01f);
     if (step == 0) step = 1;
     int percent = -1;
-    d.events.reserve(eventCount);  // filled in place, never cleared first
+    if (!countOnly) {
+        d.events.reserve(eventCount);  // filled in place, never cleared first
+        adviseLargePages(d.events.data(), std::size_t{eventCount} * sizeof(EventRecord));
+    }
     for (std::uint32_t i = 0; i < eventCount;) {
         if (percent < 99) ++percent;
         if (progress) progress(std::string(kProductTitle) + " - Lendo eventos " + std::to_string(percent) + "%");
@@ -237,7 +242,7 @@ bool parseFrom(Source& src, SessionData& out, std::string& error,
                 error = reasonShortBlock(eventCount, "eventos", i + src.remaining() / kEventRecordSize);
                 return false;
             }
-            for (std::uint32_t k = 0; k < n; ++k, p += kEventRecordSize) decodeEvent(p, d.events.emplace_back());
+            if (!countOnly) d.events.insert(d.events.end(), PackedEvents{p}, PackedEvents{p + std::size_t{n} * kEventRecordSize});
             i += n;
         }
     }
@@ -257,12 +262,13 @@ bool parseFrom(Source& src, SessionData& out, std::string& error,
         error = reasonTrailing(static_cast<std::size_t>(extra));
         return false;
     }
+    if (countOnly) *countOnly = eventCount;
     out = std::move(d);
     return true;
 }
 
 bool readAndParse(const std::string& path, SessionData& out, std::string& error,
-                  const std::function<void(const std::string&)>& progress) {
+                  const std::function<void(const std::string&)>& progress, std::uint32_t* countOnly = nullptr) {
     std::string why;
     std::uint64_t size = 0;
     const int fd = openForReading(path, size, why);
@@ -273,7 +279,7 @@ bool readAndParse(const std::string& path, SessionData& out, std::string& error,
     FileSource src(fd, size);
     bool ok = false;
     try {
-        ok = parseFrom(src, out, why, progress);
+        ok = parseFrom(src, out, why, progress, countOnly);
     } catch (const std::bad_alloc&) {
         // A valid file of more events than this machine can hold.
         ::close(fd);
@@ -308,6 +314,10 @@ bool parseSessionFile(std::string_view bytes, SessionData& out, std::string& err
 
 bool readSessionFile(const std::string& path, SessionData& out, std::string& error) {
     return readAndParse(path, out, error, {});
+}
+
+bool readSessionFileSummary(const std::string& path, SessionData& out, std::uint32_t& eventCount, std::string& error) {
+    return readAndParse(path, out, error, {}, &eventCount);
 }
 
 bool writeSessionFile(const Session& s, const std::string& path, std::string& error) {

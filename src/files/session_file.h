@@ -44,6 +44,10 @@ bool parseSessionFile(std::string_view bytes, SessionData& out, std::string& err
 
 // Reads and parses a file; `error` names the file and the problem.
 bool readSessionFile(const std::string& path, SessionData& out, std::string& error);
+// The same read and the same checks, keeping everything but the events: `out.events` stays
+// empty and `eventCount` receives their number. A summary of a session of a million events
+// needs no memory for them.
+bool readSessionFileSummary(const std::string& path, SessionData& out, std::uint32_t& eventCount, std::string& error);
 // Writes the file image safely (temporary file, then rename); `error` holds the reason.
 bool writeSessionFile(const Session& s, const std::string& path, std::string& error);
 
