@@ -4,7 +4,7 @@
 #include <array>
 #include <charconv>
 #include <string>
-#include <unordered_map>
+#include <memory>
 #include <vector>
 
 #include "paint/bitmaps.h"
@@ -22,6 +22,22 @@ struct Offset {
     std::int16_t dy;
 };
 
+// Pixel offsets from a mark's place, with the box that holds them all (edges included).
+struct Stamp {
+    struct Box {
+        int left = 0, top = 0, right = -1, bottom = -1;
+    };
+    std::vector<Offset> offsets;
+    Box box;
+
+    void push_back(Offset o) {
+        if (offsets.empty()) box = {o.dx, o.dy, o.dx, o.dy};
+        box = {std::min<int>(box.left, o.dx), std::min<int>(box.top, o.dy), std::max<int>(box.right, o.dx),
+               std::max<int>(box.bottom, o.dy)};
+        offsets.push_back(o);
+    }
+};
+
 // Direct pixel access to the canvas image, clipped.
 class Pixels {
 public:
@@ -31,20 +47,28 @@ public:
           w_(image.width()),
           h_(image.height()) {}
 
-    void stamp(int x, int y, const std::vector<Offset>& offsets, std::uint32_t argb) {
-        for (const Offset o : offsets) {
+    // A stamp whose box lies inside the picture needs no check per pixel.
+    void stamp(int x, int y, const Stamp& s, std::uint32_t argb) {
+        if (x + s.box.left >= 0 && y + s.box.top >= 0 && x + s.box.right < w_ && y + s.box.bottom < h_) {
+            std::uint32_t* origin = bits_ + y * stride_ + x;
+            for (const Offset o : s.offsets) origin[o.dy * stride_ + o.dx] = argb;
+            return;
+        }
+        for (const Offset o : s.offsets) {
             const int px = x + o.dx, py = y + o.dy;
             if (px >= 0 && py >= 0 && px < w_ && py < h_) bits_[py * stride_ + px] = argb;
         }
     }
-    template <typename Op>
-    void blit(int x, int y, int w, int h, const std::vector<std::uint32_t>& src, Op op) {
+    // d = (d & and) | or over a w x h box at (x, y), clipped.
+    void blend(int x, int y, int w, int h, const std::uint32_t* andBits, const std::uint32_t* orBits) {
         const int x0 = std::max(0, x), y0 = std::max(0, y);
         const int x1 = std::min(w_, x + w), y1 = std::min(h_, y + h);
         for (int yy = y0; yy < y1; ++yy) {
             std::uint32_t* d = bits_ + yy * stride_;
-            const std::uint32_t* s = src.data() + static_cast<std::ptrdiff_t>(yy - y) * w - x;
-            for (int xx = x0; xx < x1; ++xx) d[xx] = 0xFF000000u | op(d[xx], s[xx]);
+            const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(yy - y) * w - x;
+            const std::uint32_t* a = andBits + at;
+            const std::uint32_t* o = orBits + at;
+            for (int xx = x0; xx < x1; ++xx) d[xx] = 0xFF000000u | (d[xx] & a[xx]) | o[xx];
         }
     }
 
@@ -58,8 +82,8 @@ constexpr std::uint32_t kKeyPen = 0xFF0000;   // blue, as 0x00BBGGRR
 constexpr std::uint32_t kKeyBrush = 0x00FF00; // green
 
 struct TwoTone {
-    std::vector<Offset> outer;  // outline colour
-    std::vector<Offset> inner;  // marker colour
+    Stamp outer;  // outline colour
+    Stamp inner;  // marker colour
 };
 
 // Classifies a scratch picture drawn around (cx, cy) on black.
@@ -159,40 +183,40 @@ const CharacterStamp& characterStamp(char ch) {
     return stamps[ch == '-' ? 10 : static_cast<std::size_t>(ch - '0')];
 }
 
-// A sprite cut down to the pixels that change anything (AND with white and OR with black
-// leave the picture as it is), in RGB32.
-struct Sprite {
-    qint64 key = -1;
-    int x = 0, y = 0, w = 0, h = 0;
-    std::vector<std::uint32_t> pixels;
+// A sprite mark is its mask ANDed onto the picture, then its colour image ORed. Both are
+// cut down to the box of the pixels that change anything (AND with white and OR with black
+// leave the picture as it is) and applied in one pass: d = (d & mask) | image.
+struct SpritePair {
+    int x = 0, y = 0, w = 0, h = 0;  // the box, from the sprites' top left corner
+    std::vector<std::uint32_t> andBits;
+    std::vector<std::uint32_t> orBits;
 };
 
-const Sprite& sprite(int id, bool mask) {
-    static std::unordered_map<int, Sprite> cache;
-    const QImage& source = bitmap(id);
-    Sprite& s = cache[id];
-    if (s.key == source.cacheKey()) return s;
-    s = Sprite{};
-    s.key = source.cacheKey();
-    if (source.isNull()) return s;
-    const QImage img = source.convertToFormat(QImage::Format_RGB32);
-    const std::uint32_t neutral = mask ? 0xFFFFFFu : 0u;
-    int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
-    for (int y = 0; y < img.height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x)
-            if ((row[x] & 0xFFFFFFu) != neutral) {
+SpritePair cutSprites(int maskId, int imageId) {
+    const QImage mask = bitmap(maskId).convertToFormat(QImage::Format_RGB32);
+    const QImage image = bitmap(imageId).convertToFormat(QImage::Format_RGB32);
+    auto maskAt = [&](int x, int y) {
+        return x < mask.width() && y < mask.height() ? mask.pixel(x, y) & 0xFFFFFFu : 0xFFFFFFu;
+    };
+    auto imageAt = [&](int x, int y) {
+        return x < image.width() && y < image.height() ? image.pixel(x, y) & 0xFFFFFFu : 0u;
+    };
+    const int w = std::max(mask.width(), image.width()), h = std::max(mask.height(), image.height());
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (maskAt(x, y) != 0xFFFFFFu || imageAt(x, y) != 0u) {
                 x0 = std::min(x0, x), y0 = std::min(y0, y);
                 x1 = std::max(x1, x), y1 = std::max(y1, y);
             }
-    }
+    SpritePair s;
     if (x1 < 0) return s;
     s.x = x0, s.y = y0, s.w = x1 - x0 + 1, s.h = y1 - y0 + 1;
-    s.pixels.reserve(static_cast<std::size_t>(s.w) * s.h);
-    for (int y = y0; y <= y1; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
-        s.pixels.insert(s.pixels.end(), row + x0, row + x1 + 1);
-    }
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            s.andBits.push_back(0xFF000000u | maskAt(x, y));
+            s.orBits.push_back(imageAt(x, y));
+        }
     return s;
 }
 
@@ -253,13 +277,8 @@ public:
         case kShapeInvertedTriangle:
         case kShapeStar:
         case kShapeRhombus: {
-            const int base = spriteBase(m.shape);
-            const Sprite& mask = sprite(base, true);
-            const Sprite& image = sprite(base + spriteIndex(colour), false);
-            px_.blit(px - 16 + mask.x, py - 16 + mask.y, mask.w, mask.h, mask.pixels,
-                     [](std::uint32_t d, std::uint32_t s) { return d & s; });
-            px_.blit(px - 16 + image.x, py - 16 + image.y, image.w, image.h, image.pixels,
-                     [](std::uint32_t d, std::uint32_t s) { return d | s; });
+            const SpritePair& s = sprites(m.shape, colour);
+            px_.blend(px - 16 + s.x, py - 16 + s.y, s.w, s.h, s.andBits.data(), s.orBits.data());
             break;
         }
         case kShapeSquare:
@@ -304,6 +323,18 @@ public:
     }
 
 private:
+    // The sprites of a sprite shape in a colour; cut once for the whole run.
+    static const SpritePair& sprites(std::uint32_t shape, Colour colour) {
+        static_assert(kSpriteInvertedTriangle == kSpriteTriangle + 6 && kSpriteStar == kSpriteTriangle + 12 &&
+                      kSpriteRhombus == kSpriteTriangle + 18, "a mask and five colours per sprite shape");
+        static std::array<std::array<std::unique_ptr<SpritePair>, 6>, 4> cut;
+        const int base = spriteBase(shape);
+        const int index = spriteIndex(colour);
+        auto& slot = cut[static_cast<std::size_t>((base - kSpriteTriangle) / 6)][static_cast<std::size_t>(index)];
+        if (!slot) slot = std::make_unique<SpritePair>(cutSprites(base, base + index));
+        return *slot;
+    }
+
     Canvas& c_;
     Pixels px_;
     Pen savedPen_;
