@@ -25,7 +25,7 @@ TEST(SessionFile, ExampleIsWrittenByteForByte) {
     ASSERT_EQ(expected.size(), 2744u);
     const std::string written = serializeSession(exampleSession());
     EXPECT_EQ(written, expected);
-    // The section starts the layout gives.
+    // Where the action count, the event count and the roster count lie.
     EXPECT_EQ(written.substr(2052, 4), le32(9));
     EXPECT_EQ(written.substr(2056 + 24 * 9, 4), le32(2));
     EXPECT_EQ(written.substr(2276 + 40, 4), le32(3));

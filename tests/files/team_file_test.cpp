@@ -30,7 +30,7 @@ TEST(TeamFile, ThreePlayersTwoButtonsIs428BytesAndIsTheTailOfTheSessionFile) {
     ASSERT_EQ(team, test::exampleTeamBytes());
     ASSERT_EQ(team.size(), 428u);
     EXPECT_EQ(team.substr(160, 4), le32(2));
-    // Sections 7-10 of a session file, cut out, are a team file.
+    // The team at the end of a session file, cut out, is a team file.
     const std::string tail = serializeSession(s).substr(2744 - 428);
     EXPECT_EQ(tail, team);
     std::vector<Player> players;
