@@ -1,11 +1,11 @@
 // Usage and error lines shared by the commands of both programs.
-#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <new>
 #include <string>
 
 #include "cli/commands.h"
+#include "files/atomic_file.h"
 
 namespace vexto::cli {
 
@@ -40,9 +40,7 @@ int inputError(const std::string& file, const std::string& why) {
 }
 
 int runCommandLine(int argc, char** argv, std::span<const Command> commands) {
-    // Past a file-size limit a write fails with EFBIG and is reported like any failed save;
-    // the signal's default would kill the program without a word.
-    std::signal(SIGXFSZ, SIG_IGN);
+    ignoreFileSizeSignal();
     if (argc < 2) return usageError("falta o comando");
     if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         printUsage();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <string>
 
 #include "files/system_errors.h"
@@ -228,6 +229,8 @@ bool AtomicFileWriter::commit(std::string& error) {
     }
     return true;
 }
+
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
     AtomicFileWriter file(path);

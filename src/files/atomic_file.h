@@ -16,6 +16,11 @@
 
 namespace vexto {
 
+// For a program's start: past a file-size limit (ulimit -f) a write then fails with EFBIG
+// and is reported like any failed save, instead of the signal's default ending the program
+// without a word and leaving its temporary file behind.
+void ignoreFileSizeSignal();
+
 // On failure `error` holds a Portuguese reason (UTF-8) and false is returned.
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
 
