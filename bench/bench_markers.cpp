@@ -50,7 +50,8 @@ MarkedEventList mixedMarks(std::uint32_t numbers, bool carries = true) {
 void fillBoxes(Canvas& c, const MarkedEventList& marks) {
     static const Colour colours[] = {0x000000, 0xFFFFFF, 0x00FFFF, 0x0000FF, 0xFF0000};
     for (std::size_t i = 0; i < marks.size(); ++i) {
-        const int px = static_cast<int>(marks[i].event.x * kW / 330), py = static_cast<int>(marks[i].event.y * kH / 210);
+        const int px = static_cast<int>(marks[i].event.x * kW / 330);
+        const int py = static_cast<int>(marks[i].event.y * kH / 210);
         c.fillRect(px - 4, py - 4, px + 5, py + 5, colours[i % 5]);
     }
 }

@@ -40,11 +40,11 @@ int fuzzBatchArgs(const std::uint8_t* data, std::size_t size) {
     const std::string_view words = input.substr(0, split);
     std::vector<std::int32_t> numbers;
     if (split != std::string_view::npos)
-        for (std::size_t i = split + 1; i + 4 <= input.size() && numbers.size() < 23; i += 4)
-            numbers.push_back(static_cast<std::int32_t>(static_cast<std::uint8_t>(input[i]) |
-                                                        static_cast<std::uint8_t>(input[i + 1]) << 8 |
-                                                        static_cast<std::uint8_t>(input[i + 2]) << 16 |
-                                                        static_cast<std::uint32_t>(static_cast<std::uint8_t>(input[i + 3])) << 24));
+        for (std::size_t i = split + 1; i + 4 <= input.size() && numbers.size() < 23; i += 4) {
+            std::uint32_t n = 0;
+            for (std::size_t b = 0; b < 4; ++b) n |= std::uint32_t{static_cast<std::uint8_t>(input[i + b])} << (8 * b);
+            numbers.push_back(static_cast<std::int32_t>(n));
+        }
     cli::Args args;
     for (std::size_t start = 0; start <= words.size();) {
         const std::size_t end = std::min(words.find('\0', start), words.size());

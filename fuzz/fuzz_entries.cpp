@@ -79,7 +79,9 @@ struct ScratchFile {
 };
 
 // What a refused load must leave alone, as one comparable text.
-std::string state(const Session& s) { return serializeSession(s) + "|" + s.sessionFileName + "|" + std::to_string(s.modified); }
+std::string state(const Session& s) {
+    return serializeSession(s) + "|" + s.sessionFileName + "|" + std::to_string(s.modified);
+}
 
 // A session in the middle of work, for loads that must not disturb it when they fail.
 Session workingSession() {

@@ -65,7 +65,8 @@ bool planBatchFiles(const std::string& prefix, const std::string& folder, std::s
             return false;
         }
         if (sameFile(path, sessionFile)) {
-            error = "\"" + path + "\" é o arquivo da sessão aberta; gravá-lo destruiria a sessão. Nada foi gravado.";
+            error = "\"" + path + "\" é o arquivo da sessão aberta; gravá-lo destruiria a sessão. "
+                    "Nada foi gravado.";
             return false;
         }
         planned.push_back(std::move(path));

@@ -54,7 +54,8 @@ public:
     explicit PackedEvents(const unsigned char* at) : p_(at) {}
 
     EventRecord operator*() const {
-        return EventRecord{loadU32(p_), p_[4], p_[5], p_[6], loadU32(p_ + 7), p_[11], loadU32(p_ + 12), loadU32(p_ + 16)};
+        return EventRecord{loadU32(p_),     p_[4],  p_[5],           p_[6],
+                           loadU32(p_ + 7), p_[11], loadU32(p_ + 12), loadU32(p_ + 16)};
     }
     EventRecord operator[](difference_type n) const { return *(*this + n); }
     PackedEvents& operator++() { return *this += 1; }

@@ -242,7 +242,8 @@ bool parseFrom(Source& src, SessionData& out, std::string& error,
                 error = reasonShortBlock(eventCount, "eventos", i + src.remaining() / kEventRecordSize);
                 return false;
             }
-            if (!countOnly) d.events.insert(d.events.end(), PackedEvents{p}, PackedEvents{p + std::size_t{n} * kEventRecordSize});
+            if (!countOnly)
+                d.events.insert(d.events.end(), PackedEvents{p}, PackedEvents{p + std::size_t{n} * kEventRecordSize});
             i += n;
         }
     }

@@ -43,7 +43,9 @@ TEST_F(CliFileSafety, NoCommandWritesOntoItsInput) {
     const std::string esfBytes = readFile(esf);
     using Args = std::vector<std::string>;
     std::vector<Args> runs;
-    for (const std::string& out : {session, dir.dir() + "/./jogo.vxs", dir.path("atalho.vxs"), dir.path("outro-nome.vxs")}) {
+    const std::string spellings[] = {session, dir.dir() + "/./jogo.vxs", dir.path("atalho.vxs"),
+                                     dir.path("outro-nome.vxs")};
+    for (const std::string& out : spellings) {
         runs.push_back({"ascii", session, out});
         runs.push_back({"report", session, out});
         runs.push_back({"team", session, out});
@@ -55,7 +57,8 @@ TEST_F(CliFileSafety, NoCommandWritesOntoItsInput) {
         const CliResult r = runCli(args);
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(lines(r.err), 1) << r.err;
-        EXPECT_NE(r.err.find("\"" + args[2] + "\" é o próprio arquivo \"" + args[1] + "\""), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("\"" + args[2] + "\" é o próprio arquivo \"" + args[1] + "\""), std::string::npos)
+            << r.err;
         EXPECT_EQ(readFile(session), original);
         EXPECT_EQ(readFile(esf), esfBytes);
     }
@@ -97,7 +100,8 @@ TEST_F(CliFileSafety, OnlyRegularFilesAreReadAndNothingHangs) {
 TEST_F(CliFileSafety, AFileSizeLimitFailsTheWriteWithAMessageAndLeavesNoFile) {
     const std::string esf = dir.path("velho.esf");
     std::string records;
-    for (int i = 0; i < 2000; ++i) records += std::string("\x07\0\0\0\x01\x02\x03\x58\x1b\0\0\x03\x0a\0\0\0\x14\0\0\0", 20);
+    const std::string record("\x07\0\0\0\x01\x02\x03\x58\x1b\0\0\x03\x0a\0\0\0\x14\0\0\0", 20);
+    for (int i = 0; i < 2000; ++i) records += record;
     writeFile(esf, std::string("\xd0\x07\0\0", 4) + records);
     fs::create_directory(dir.path("saida"));
     const std::string out = dir.path("saida");

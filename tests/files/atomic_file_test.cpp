@@ -111,7 +111,9 @@ TEST_P(AtomicSave, RefusesWhatIsNoWritableRegularFileAndLeavesItAsItWas) {
 }
 
 TEST_P(AtomicSave, EveryNameThatFitsCanBeSavedAndNoTemporaryIsLeft) {
-    for (const std::size_t length : {std::size_t{1}, std::size_t{243}, std::size_t{244}, std::size_t{250}, std::size_t{255}}) {
+    // 243 bytes is the longest name whose temporary keeps the whole name; longer ones are
+    // shortened and hashed.
+    for (const std::size_t length : {1, 243, 244, 250, 255}) {
         SCOPED_TRACE(length);
         const std::string name(length, 'n');
         std::string error;

@@ -26,8 +26,8 @@ TEST(ExportGuard, NoExportReplacesTheOpenSessionFile) {
     } commands[] = {
         {"ascii", exportAscii, "Impossível Exportar"},
         {"team", saveTeamFile, "Impossível Salvar"},
-        {"text report", [](Session& s, Ports& p) { return writeTextReport(s, p, ReportOptions{}); }, "Impossível Salvar"},
-        {"html report", [](Session& s, Ports& p) { return writeHtmlReport(s, p, ReportOptions{}); }, "Impossível Salvar"},
+        {"text report", [](Session& s, Ports& p) { return writeTextReport(s, p, {}); }, "Impossível Salvar"},
+        {"html report", [](Session& s, Ports& p) { return writeHtmlReport(s, p, {}); }, "Impossível Salvar"},
     };
     for (const auto& c : commands) {
         for (const std::string& chosen : {session, dir.path("./jogo.vxs"), dir.path("atalho.txt")}) {
@@ -44,8 +44,9 @@ TEST(ExportGuard, NoExportReplacesTheOpenSessionFile) {
             ASSERT_EQ(fp.prompter.asked.size(), 2u);
             EXPECT_EQ(fp.prompter.last().title, c.title);
             EXPECT_EQ(fp.prompter.last().icon, MessageIcon::Error);
-            EXPECT_EQ(fp.prompter.last().text,
-                      "\"" + chosen + "\" é o arquivo da sessão aberta; gravá-lo destruiria a sessão.\nEscolha outro nome.");
+            EXPECT_EQ(fp.prompter.last().text, "\"" + chosen +
+                                                   "\" é o arquivo da sessão aberta; gravá-lo destruiria a sessão.\n"
+                                                   "Escolha outro nome.");
             EXPECT_TRUE(fp.prompter.opened.empty());
         }
         // Any other file is written as before.

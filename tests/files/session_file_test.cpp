@@ -364,7 +364,8 @@ TEST(SessionFile, SaveWhereNoFileCanBeFailsAndKeepsTheUnsavedState) {
     EXPECT_EQ(test::readFile(dir.path("arquivo")), "comum");
     ASSERT_EQ(fp.prompter.asked.size(), 1u);
     EXPECT_EQ(fp.prompter.last().title, "Impossível Salvar");
-    EXPECT_EQ(fp.prompter.last().text, "Não foi possível salvar \"" + path + "\": uma parte do caminho não é uma pasta");
+    EXPECT_EQ(fp.prompter.last().text,
+              "Não foi possível salvar \"" + path + "\": uma parte do caminho não é uma pasta");
 
     // A session file marked read-only is not replaced either, whoever runs the program.
     const std::string locked = dir.path("protegido.vxs");
