@@ -1,8 +1,15 @@
-// Session files of 1,000,000 events: loading against reading the same bytes into memory,
-// saving against writing them. The ratio benchmarks time both sides in the same
-// iterations and report ours / baseline.
+// Session files of 1,000,000 events. Each benchmark times its baseline in the same
+// iterations and reports ours / baseline:
+// - load against a read() loop over the same bytes into one reused 128 KB buffer (what cat
+//   does). The load's memory is fresh in every iteration, as in a program that loads once:
+//   bench_main keeps large blocks out of the allocator's reuse, so first-touch page faults
+//   are paid each time;
+// - vexto-cli info against cat of the same file, as whole processes;
+// - save against writing the same bytes, durable (fsync) or not.
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,12 +18,15 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "files/session_file.h"
 #include "model/ports.h"
 #include "model/session.h"
+
+extern char** environ;
 
 namespace vexto {
 namespace {
@@ -56,9 +66,10 @@ BigSession& big() {
     return b;
 }
 
-void loadOnce(const std::string& path) {
+// The whole load of the desktop: read, check, decode, install. The session is destroyed
+// after the clock stops.
+void loadInto(Session& s, const std::string& path) {
     QuietPorts q;
-    Session s;
     SessionData data;
     std::string error;
     if (!readSessionFile(path, data, error)) std::abort();
@@ -67,21 +78,14 @@ void loadOnce(const std::string& path) {
     benchmark::DoNotOptimize(s.events.size());
 }
 
-// The baseline: the file's bytes into memory and nothing else.
-void readOnce(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st {};
-    ::fstat(fd, &st);
-    auto size = static_cast<std::size_t>(st.st_size);
-    std::unique_ptr<char[]> buf(new char[size]);
-    std::size_t done = 0;
-    while (done < size) {
-        ssize_t n = ::read(fd, buf.get() + done, size - done);
-        if (n <= 0) std::abort();
-        done += static_cast<std::size_t>(n);
-    }
+// The baseline: every byte of the file through one reused 128 KB buffer.
+void readLoop(const std::string& path, std::vector<char>& buffer) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::size_t total = 0;
+    for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;) total += static_cast<std::size_t>(n);
     ::close(fd);
-    benchmark::DoNotOptimize(buf.get());
+    if (total != big().bytes.size()) std::abort();
+    benchmark::DoNotOptimize(buffer.data());
 }
 
 void saveOnce(const Session& s, const std::string& path) {
@@ -102,7 +106,7 @@ void writeOnce(const std::string& bytes, const std::string& path, bool durable) 
     ::close(fd);
 }
 
-// Wall time: a save waits for the disk.
+// Wall time: a save waits for the disk, a process pair includes starting the programs.
 template <typename F>
 double timed(F&& f) {
     auto t0 = std::chrono::steady_clock::now();
@@ -110,8 +114,8 @@ double timed(F&& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// CPU time of this thread: a load from the page cache is all CPU work, and this figure is
-// not disturbed by other processes on the machine.
+// CPU time of this thread, page faults included: a load from the page cache is all CPU
+// work, and this figure is not disturbed by other processes on the machine.
 template <typename F>
 double cpuTimed(F&& f) {
     timespec a{}, b{};
@@ -121,49 +125,52 @@ double cpuTimed(F&& f) {
     return static_cast<double>(b.tv_sec - a.tv_sec) + 1e-9 * static_cast<double>(b.tv_nsec - a.tv_nsec);
 }
 
-void BM_SessionLoad(benchmark::State& state) {
+void BM_LoadVsReadLoop(benchmark::State& state) {
     const std::string& path = big().file;
-    for (auto _ : state) loadOnce(path);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * big().bytes.size()));
+    std::vector<char> buffer(128 * 1024);
+    double ours = 0, base = 0;
+    for (auto _ : state) {
+        base += cpuTimed([&] { readLoop(path, buffer); });
+        auto s = std::make_unique<Session>();
+        ours += cpuTimed([&] { loadInto(*s, path); });
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["ratio"] = ours / base;
+    state.counters["load_ms"] = 1000 * ours / n;
+    state.counters["read_ms"] = 1000 * base / n;
 }
 
-void BM_ReadBytesBaseline(benchmark::State& state) {
-    const std::string& path = big().file;
-    for (auto _ : state) readOnce(path);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * big().bytes.size()));
+// Runs a program to its end with stdout to /dev/null.
+void run(const std::vector<std::string>& words) {
+    std::vector<char*> argv;
+    std::vector<std::string> copy = words;
+    for (auto& w : copy) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) std::abort();
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
 }
 
-void BM_SessionSave(benchmark::State& state) {
-    const std::string path = big().dir + "/salva.vxs";
-    for (auto _ : state) saveOnce(big().session, path);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * big().bytes.size()));
-}
-
-void BM_WriteBytesFsyncBaseline(benchmark::State& state) {
-    const std::string path = big().dir + "/copia.vxs";
-    for (auto _ : state) writeOnce(big().bytes, path, true);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * big().bytes.size()));
-}
-
-void BM_WriteBytesPlainBaseline(benchmark::State& state) {
-    const std::string path = big().dir + "/copia.vxs";
-    for (auto _ : state) writeOnce(big().bytes, path, false);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * big().bytes.size()));
-}
-
-void BM_LoadToReadRatio(benchmark::State& state) {
+void BM_InfoVsCatProcesses(benchmark::State& state) {
     const std::string& path = big().file;
     double ours = 0, base = 0;
     for (auto _ : state) {
-        base += cpuTimed([&] { readOnce(path); });
-        ours += cpuTimed([&] { loadOnce(path); });
+        base += timed([&] { run({"cat", path}); });
+        ours += timed([&] { run({VEXTO_CLI, "info", path}); });
     }
+    const auto n = static_cast<double>(state.iterations());
     state.counters["ratio"] = ours / base;
-    state.counters["load_ms"] = 1000 * ours / static_cast<double>(state.iterations());
-    state.counters["read_ms"] = 1000 * base / static_cast<double>(state.iterations());
+    state.counters["info_ms"] = 1000 * ours / n;
+    state.counters["cat_ms"] = 1000 * base / n;
 }
 
-void BM_SaveToWriteRatio(benchmark::State& state) {
+void BM_SaveVsWrite(benchmark::State& state) {
     const std::string ourPath = big().dir + "/salva.vxs", basePath = big().dir + "/copia.vxs";
     double ours = 0, durable = 0, plain = 0;
     for (auto _ : state) {
@@ -179,13 +186,9 @@ void BM_SaveToWriteRatio(benchmark::State& state) {
     state.counters["plain_ms"] = 1000 * plain / n;
 }
 
-BENCHMARK(BM_SessionLoad)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadBytesBaseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SessionSave)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteBytesFsyncBaseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteBytesPlainBaseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadToReadRatio)->Unit(benchmark::kMillisecond)->Iterations(60);
-BENCHMARK(BM_SaveToWriteRatio)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LoadVsReadLoop)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_InfoVsCatProcesses)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_SaveVsWrite)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace vexto

@@ -1,6 +1,11 @@
-// Our GIF writer against giflib on a full-HD analysis-like picture. Ours starts from the RGB
-// pixels (colour table and index lookup included); giflib gets the picture already indexed,
-// with the same 256-entry table and interlaced rows. Both write a file.
+// Our GIF writer against giflib on three pictures: a mostly flat field, the same field with
+// 2% of its pixels changed, and the program's own analysis picture of 1,000,000 events at
+// 1920 wide. Ours starts from the RGB pixels (colour table and index lookup included);
+// giflib gets each picture already indexed, with the same 256-entry table and interlaced
+// rows. Both write a file; both are timed in every iteration and the ratio is reported.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -9,6 +14,8 @@
 #include <gif_lib.h>
 
 #include <chrono>
+#include <ctime>
+#include <random>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -18,13 +25,25 @@
 #include <unordered_map>
 #include <vector>
 
+#include "analysis/analysis_def.h"
+#include "analysis/analysis_picture.h"
+#include "analysis/marked_events.h"
 #include "analysis/weirdgif.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-QImage analysisPicture() {
+// CPU time of this thread: both encoders are all CPU work, and this figure is not disturbed
+// by other processes on the machine.
+double cpuNow() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// A field with its markings, a few dozen marks and a legend: large flat areas.
+QImage flatPicture() {
     const int w = 1920, h = 1080;
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(QColor(0x30, 0x80, 0x30));
@@ -88,6 +107,53 @@ QImage analysisPicture() {
     return image;
 }
 
+// The flat picture with 2% of its pixels set to other colours of the picture.
+QImage noisyPicture() {
+    QImage image = flatPicture();
+    const QRgb colours[] = {qRgb(0x30, 0x80, 0x30), qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(255, 255, 0),
+                            qRgb(0x60, 0x60, 0xFF), qRgb(255, 0, 0), qRgb(0x80, 0x80, 0x80), qRgb(0, 255, 255)};
+    std::mt19937 rng(2);
+    const auto total = static_cast<unsigned>(image.width() * image.height());
+    for (unsigned k = 0; k < total / 50; ++k) {
+        const unsigned at = rng() % total;
+        image.setPixel(static_cast<int>(at % static_cast<unsigned>(image.width())),
+                       static_cast<int>(at / static_cast<unsigned>(image.width())), colours[rng() % 8]);
+    }
+    return image;
+}
+
+// What the program draws for an analysis of 1,000,000 events at 1920 wide: the soccer field
+// covered with the marks of 23 players (roster markers of every shape and colour).
+QImage busyPicture() {
+    using namespace vexto;
+    TeamRoster roster;
+    const std::uint32_t shapes[] = {kShapeCross, kShapeTriangle, kShapeSquare, kShapeCircle, kShapeInvertedTriangle,
+                                    kShapeStar, kShapeRhombus, kShapePlus, kShapePlayerNumber};
+    const Colour colours[] = {0x000000, 0xFFFFFF, 0x00FFFF, 0x0000FF, 0xFF0000, 0x6060FF};
+    roster.count = 23;
+    for (int i = 0; i < 23; ++i)
+        roster[static_cast<std::size_t>(i)] = Player{"Jogador", i + 1, {shapes[i % 9], colours[i % 6]}};
+    EventList events;
+    std::mt19937 rng(3);
+    events.reserve(1'000'000);
+    for (int k = 0; k < 1'000'000; ++k) {
+        EventRecord e;
+        e.player = 1 + rng() % 23;
+        e.actionCode = 7000 + rng() % 9;
+        e.outcome = static_cast<std::uint8_t>(3 + rng() % 2);
+        e.x = rng() % 331;
+        e.y = rng() % 211;
+        events.append(e);
+    }
+    AnalysisDef def;
+    def.markerShape = kUseRosterMarkers;
+    MarkedEventList marks;
+    addAnalysis(marks, def, events, roster, false);
+    const int width = 1920;
+    return renderAnalysisPicture(width, proportionalClientHeight(width, SportKind::Soccer),
+                                 {SportKind::Soccer, 0, false}, marks);
+}
+
 struct Indexed {
     std::vector<GifColorType> palette;   // 256 entries, first-appearance order
     std::vector<GifPixelType> indices;   // rows top to bottom
@@ -142,30 +208,36 @@ void encodeGiflib(const Indexed& picture, int w, int h, const std::string& path)
     if (!ok) throw std::runtime_error("giflib failed");
 }
 
+const QImage& picture(int which) {
+    static const QImage pictures[] = {flatPicture(), noisyPicture(), busyPicture()};
+    return pictures[which];
+}
+
 // Both encoders in every iteration, timed separately, so the ratio comes from one run on the
 // same machine state.
 void BM_GifEncodeVsGiflib(benchmark::State& state) {
-    static const QImage image = analysisPicture();
-    static const Indexed indexed = indexPicture(image);
+    const QImage& image = picture(static_cast<int>(state.range(0)));
+    const Indexed indexed = indexPicture(image);
     const auto dir = std::filesystem::temp_directory_path();
     const std::string ours = (dir / "vexto-bench-ours.gif").string();
     const std::string theirs = (dir / "vexto-bench-giflib.gif").string();
     double oursSeconds = 0, giflibSeconds = 0;
     std::size_t ourBytes = 0;
     for (auto _ : state) {
-        auto t0 = Clock::now();
+        const double t0 = cpuNow();
         ourBytes = encodeOurs(image, ours);
-        auto t1 = Clock::now();
+        const double t1 = cpuNow();
         encodeGiflib(indexed, image.width(), image.height(), theirs);
-        auto t2 = Clock::now();
-        oursSeconds += std::chrono::duration<double>(t1 - t0).count();
-        giflibSeconds += std::chrono::duration<double>(t2 - t1).count();
+        const double t2 = cpuNow();
+        oursSeconds += t1 - t0;
+        giflibSeconds += t2 - t1;
     }
     const auto giflibBytes = std::filesystem::file_size(theirs);
     std::set<QRgb> colours;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
     const double n = static_cast<double>(state.iterations());
+    state.SetLabel(state.range(0) == 0 ? "flat field" : state.range(0) == 1 ? "2% noise" : "1,000,000 marks");
     state.counters["colours"] = static_cast<double>(colours.size());
     state.counters["ours_ms"] = oursSeconds / n * 1e3;
     state.counters["giflib_ms"] = giflibSeconds / n * 1e3;
@@ -176,22 +248,43 @@ void BM_GifEncodeVsGiflib(benchmark::State& state) {
     std::filesystem::remove(ours);
     std::filesystem::remove(theirs);
 }
-BENCHMARK(BM_GifEncodeVsGiflib)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GifEncodeVsGiflib)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The export path as the program uses it: encode and save through a temporary file that is
-// flushed to disk before it replaces the target.
-void BM_GifWriteFileSafely(benchmark::State& state) {
-    static const QImage image = analysisPicture();
-    const std::string path = (std::filesystem::temp_directory_path() / "vexto-bench-safe.gif").string();
+// The export path as the program uses it (encode, then the safe save: temporary file, flush
+// to disk, rename) against encoding and writing the same bytes straight to the file, also
+// flushed to disk: the ratio is what the safety costs.
+void BM_GifWriteFileSafelyVsPlainWrite(benchmark::State& state) {
+    const QImage& image = picture(0);
+    const auto dir = std::filesystem::temp_directory_path();
+    const std::string safe = (dir / "vexto-bench-safe.gif").string();
+    const std::string plain = (dir / "vexto-bench-plain.gif").string();
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(image.constBits());
+    const auto stride = static_cast<std::size_t>(image.bytesPerLine() / 4);
+    double safeSeconds = 0, plainSeconds = 0;
     for (auto _ : state) {
+        auto t0 = Clock::now();
         std::string error;
-        if (!vexto::writeGifFile(path, image.width(), image.height(),
-                                 reinterpret_cast<const std::uint32_t*>(image.constBits()),
-                                 static_cast<std::size_t>(image.bytesPerLine() / 4), nullptr, error))
+        if (!vexto::writeGifFile(safe, image.width(), image.height(), pixels, stride, nullptr, error))
             state.SkipWithError(error.c_str());
+        auto t1 = Clock::now();
+        std::string bytes;
+        if (!vexto::encodeGif(bytes, image.width(), image.height(), pixels, stride, nullptr, error))
+            state.SkipWithError(error.c_str());
+        const int fd = ::open(plain.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0)
+            state.SkipWithError("plain write failed");
+        ::close(fd);
+        auto t2 = Clock::now();
+        safeSeconds += std::chrono::duration<double>(t1 - t0).count();
+        plainSeconds += std::chrono::duration<double>(t2 - t1).count();
     }
-    std::filesystem::remove(path);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["safe_ms"] = safeSeconds / n * 1e3;
+    state.counters["plain_ms"] = plainSeconds / n * 1e3;
+    state.counters["ratio"] = safeSeconds / plainSeconds;
+    std::filesystem::remove(safe);
+    std::filesystem::remove(plain);
 }
-BENCHMARK(BM_GifWriteFileSafely)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GifWriteFileSafelyVsPlainWrite)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,14 +1,15 @@
-// Painting marks must stay in the range of plain rectangle fills: 100,000 marks of mixed
-// shapes against QPainter filling 100,000 9 x 9 rectangles into the same 1024 x 650 picture.
+// Painting marks against the Canvas filling one 9 x 9 box at each mark's place, in the same
+// 1024 x 650 picture: 100,000 marks of every shape that draws something (crosses, sprites,
+// boxes, circles, plus signs, player numbers), with a carry line now and then. Both are timed
+// in every iteration (CPU time of this thread) and the ratio is reported.
 // Model headers first: Qt defines `slots` as a macro.
 #include "analysis/marker_painter.h"
 
 #include <QImage>
-#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <random>
 
 namespace {
@@ -18,8 +19,18 @@ using namespace vexto;
 constexpr int kW = 1024, kH = 650;
 constexpr int kCount = 100000;
 
-MarkedEventList mixedMarks() {
-    static const std::uint32_t shapes[] = {4, 5, 6, 7, 8, 9, 10, 11, 12, 27, 30, 20};
+double cpuNow() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// `numbers` distinct player numbers for the number marks (27 is number 7). The marks lie
+// anywhere on the field, so a carry line runs about 400 pixels.
+MarkedEventList mixedMarks(std::uint32_t numbers, bool carries = true) {
+    static const std::uint32_t shapes[] = {kShapeCross, kShapeTriangle, kShapeSquare, kShapeCircle,
+                                           kShapeInvertedTriangle, kShapeStar, kShapeRhombus, kShapePlus,
+                                           27, 30, kShapePlayerNumber};
     static const Colour colours[] = {0x000000, 0xFFFFFF, 0x00FFFF, 0x0000FF, 0xFF0000, 0x6060FF};
     std::mt19937 rng(42);
     MarkedEventList marks(kCount);
@@ -27,68 +38,90 @@ MarkedEventList mixedMarks() {
         MarkedEvent& m = marks[static_cast<std::size_t>(i)];
         m.event.x = rng() % 331;
         m.event.y = rng() % 211;
-        m.marker = {shapes[i % std::size(shapes)], colours[(i / 3) % std::size(colours)]};
-        m.linkToNext = i % 10 == 0;  // a carry now and then
+        std::uint32_t shape = shapes[i % std::size(shapes)];
+        if (shape == kShapePlayerNumber) shape += static_cast<std::uint32_t>(i) % numbers;
+        m.marker = {shape, colours[(i / 3) % std::size(colours)]};
+        m.linkToNext = carries && i % 10 == 0;  // a carry line now and then, to the next mark
     }
     return marks;
 }
 
-std::vector<QPoint> rectCorners() {
-    std::mt19937 rng(7);
-    std::vector<QPoint> v(kCount);
-    for (auto& p : v) p = QPoint(static_cast<int>(rng() % (kW - 8)), static_cast<int>(rng() % (kH - 8)));
-    return v;
-}
-
-double fillRectsOnce(QImage& img, const std::vector<QPoint>& corners) {
-    static const QColor colours[] = {Qt::black, Qt::white, Qt::yellow, Qt::red, Qt::blue};
-    const auto t0 = std::chrono::steady_clock::now();
-    {
-        QPainter p(&img);
-        for (std::size_t i = 0; i < corners.size(); ++i)
-            p.fillRect(QRect(corners[i], QSize(9, 9)), colours[i % 5]);
+// The baseline: the Canvas's own fill of a 9 x 9 box centred where each mark goes.
+void fillBoxes(Canvas& c, const MarkedEventList& marks) {
+    static const Colour colours[] = {0x000000, 0xFFFFFF, 0x00FFFF, 0x0000FF, 0xFF0000};
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const int px = static_cast<int>(marks[i].event.x * kW / 330);
+        const int py = static_cast<int>(marks[i].event.y * kH / 210);
+        c.fillRect(px - 4, py - 4, px + 5, py + 5, colours[i % 5]);
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void BM_FillRects9x9(benchmark::State& state) {
+void paintAgainstBoxes(benchmark::State& state, const MarkedEventList& marks) {
     QImage img(kW, kH, QImage::Format_RGB32);
     img.fill(Qt::darkGreen);
-    const auto corners = rectCorners();
-    for (auto _ : state) {
-        fillRectsOnce(img, corners);
-        benchmark::DoNotOptimize(img.constBits());
-    }
-    state.SetItemsProcessed(state.iterations() * kCount);
-}
-BENCHMARK(BM_FillRects9x9)->Unit(benchmark::kMillisecond);
-
-// Reports, beside its own time, its ratio to the rectangle fills measured in the same run.
-void BM_PaintMarkersMixed(benchmark::State& state) {
-    QImage img(kW, kH, QImage::Format_RGB32);
-    img.fill(Qt::darkGreen);
-    const auto marks = mixedMarks();
-    const auto corners = rectCorners();
     {
         Canvas warm(img);  // builds the cached stamps before timing
         paintMarkers(warm, marks, SportKind::Soccer);
     }
-    double markSeconds = 0, rectSeconds = 0;
+    double markSeconds = 0, boxSeconds = 0;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const double t0 = cpuNow();
         {
             Canvas c(img);
             paintMarkers(c, marks, SportKind::Soccer);
         }
-        markSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const double t1 = cpuNow();
+        {
+            Canvas c(img);
+            fillBoxes(c, marks);
+        }
+        const double t2 = cpuNow();
         benchmark::DoNotOptimize(img.constBits());
-        state.PauseTiming();
-        rectSeconds += fillRectsOnce(img, corners);
-        state.ResumeTiming();
+        markSeconds += t1 - t0;
+        boxSeconds += t2 - t1;
     }
+    const double n = static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * kCount);
-    state.counters["ratio_to_rects"] = markSeconds / rectSeconds;
+    state.counters["marks_ms"] = markSeconds / n * 1e3;
+    state.counters["boxes_ms"] = boxSeconds / n * 1e3;
+    state.counters["ratio"] = markSeconds / boxSeconds;
 }
-BENCHMARK(BM_PaintMarkersMixed)->Unit(benchmark::kMillisecond);
+
+// With carry lines (1), and the marks alone (0).
+void BM_MixedMarksVsBoxes(benchmark::State& state) {
+    paintAgainstBoxes(state, mixedMarks(23, state.range(0) != 0));
+    state.SetLabel(state.range(0) ? "one carry line in ten marks" : "marks only");
+}
+BENCHMARK(BM_MixedMarksVsBoxes)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Number marks cost the same whatever the count of distinct numbers: the mix above with
+// 200,000 distinct numbers (every number mark a new one) against 23 (a roster).
+void BM_ManyNumbersVsFewNumbers(benchmark::State& state) {
+    const MarkedEventList few = mixedMarks(23), many = mixedMarks(200'000);
+    QImage img(kW, kH, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    double manySeconds = 0, fewSeconds = 0;
+    for (auto _ : state) {
+        const double t0 = cpuNow();
+        {
+            Canvas c(img);
+            paintMarkers(c, many, SportKind::Soccer);
+        }
+        const double t1 = cpuNow();
+        {
+            Canvas c(img);
+            paintMarkers(c, few, SportKind::Soccer);
+        }
+        const double t2 = cpuNow();
+        benchmark::DoNotOptimize(img.constBits());
+        manySeconds += t1 - t0;
+        fewSeconds += t2 - t1;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["many_ms"] = manySeconds / n * 1e3;
+    state.counters["few_ms"] = fewSeconds / n * 1e3;
+    state.counters["ratio"] = manySeconds / fewSeconds;
+}
+BENCHMARK(BM_ManyNumbersVsFewNumbers)->Unit(benchmark::kMillisecond);
 
 }  // namespace

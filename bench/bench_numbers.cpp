@@ -1,10 +1,11 @@
 // A full report over a million events should cost about one walk over the events, not one
-// walk per cell: each report benchmark times a plain pass in the same run and reports
-// the ratio (expected well under 5).
+// walk per cell: the tally and each report benchmark time a plain pass over the events in
+// the same run and report the ratio (expected well under 5).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <random>
 #include <string>
 
@@ -65,19 +66,31 @@ double bestPlainPass(const EventList& events) {
     return best;
 }
 
-void BM_PlainPass(benchmark::State& state) {
+// The one-pass tally of every cell against the plain pass, both in every iteration.
+void BM_OutcomeTallyVsPlainPass(benchmark::State& state) {
     const Session& s = bigSession();
-    for (auto _ : state) benchmark::DoNotOptimize(plainPass(s.events));
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kEvents));
-}
-
-void BM_OutcomeTally(benchmark::State& state) {
-    const Session& s = bigSession();
+    double tally = 0, plain = 0;
+    // CPU time of this thread: both sides are all CPU work on memory already there.
+    auto cpuNow = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+    };
     for (auto _ : state) {
+        const double t0 = cpuNow();
         OutcomeTally t(s.events, s.actions, s.roster);
         benchmark::DoNotOptimize(t);
+        const double t1 = cpuNow();
+        benchmark::DoNotOptimize(plainPass(s.events));
+        const double t2 = cpuNow();
+        tally += t1 - t0;
+        plain += t2 - t1;
     }
+    const double n = static_cast<double>(state.iterations());
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kEvents));
+    state.counters["tally_ms"] = tally / n * 1e3;
+    state.counters["plain_pass_ms"] = plain / n * 1e3;
+    state.counters["ratio"] = tally / plain;
 }
 
 template <std::string (*Format)(const Session&, const ReportOptions&)>
@@ -96,8 +109,7 @@ void BM_FullReport(benchmark::State& state) {
     state.counters["ratio"] = best / plain;
 }
 
-BENCHMARK(BM_PlainPass)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OutcomeTally)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutcomeTallyVsPlainPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullReport<formatTextReport>)->Name("BM_FullTextReport")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullReport<formatHtmlReport>)->Name("BM_FullHtmlReport")->Unit(benchmark::kMillisecond);
 

@@ -77,7 +77,7 @@ def write(folder, name, data):
 
 def main():
     shutil.rmtree(CORPUS, ignore_errors=True)
-    for d in ("session", "team", "esf"):
+    for d in ("session", "team", "esf", "batch-args"):
         os.makedirs(os.path.join(CORPUS, d))
 
     example = session()
@@ -114,6 +114,13 @@ def main():
     write(s, "bad-players-fewer-bytes.vxs", session(buttons=[])[:-4 - 52])
     write(s, "bad-buttons-fewer-bytes.vxs", example[:-132])
     write(s, "bad-trailing-byte.vxs", example + b"\0")
+    # Files are read in pieces of 64 KB: these cross two piece boundaries inside the events,
+    # one of them ending a few bytes into the second piece.
+    many = [(i % 23, 1 + i % 2, i % 90, i % 60, 7000 + i % 9, 3 + i % 2, i % 331, i % 211) for i in range(7000)]
+    big = session(events=many)
+    assert len(big) > 2 * 65536
+    write(s, "ok-crosses-pieces.vxs", big)
+    write(s, "bad-cut-after-first-piece.vxs", big[:65536 + 9])
 
     t = "team"
     write(t, "ok-empty-8.pse", team([], []))
@@ -142,6 +149,22 @@ def main():
     write(e, "ok-trailing-bytes.esf", esf(EVENTS) + b"\1\2\3")
     write(e, "bad-empty.esf", b"")
     write(e, "bad-three-bytes.esf", b"\2\0\0")
+    write(e, "ok-crosses-pieces.esf", esf(many, 8000)[:-3])
+
+    # vexto-cli batch words, NUL-separated; after a 0xFF byte, the roster's shirt numbers.
+    a = "batch-args"
+    def words(*w, numbers=()):
+        return b"\0".join(x.encode("utf-8") for x in w) + (b"\xff" + b"".join(i32(n) for n in numbers) if numbers else b"")
+    write(a, "ok-plain.args", words("jogo.vxs", "--prefix", "JOGO", "--width", "600", numbers=(7, 10)))
+    write(a, "ok-folder-attack.args", words("jogo.vxs", "--prefix", "Final", "--width", "4000", "--attack", "right",
+                                            "--dir", "saida/", numbers=(-2147483648, 0, 2147483647)))
+    write(a, "ok-accented-19.args", words("j.vxs", "--prefix", "ÁÉÍÓÚáéíóúçÇãõâêôàü", "--width", "112"))
+    write(a, "bad-parent.args", words("jogo.vxs", "--prefix", "../esc", "--width", "200", "--dir", "dentro"))
+    write(a, "bad-absolute.args", words("jogo.vxs", "--prefix", "/tmp/x", "--width", "200"))
+    write(a, "bad-dots.args", words("jogo.vxs", "--prefix", "..", "--width", "200"))
+    write(a, "bad-long.args", words("jogo.vxs", "--prefix", "P" * 20, "--width", "200"))
+    write(a, "bad-width.args", words("jogo.vxs", "--prefix", "P", "--width", "111"))
+    write(a, "bad-no-prefix.args", words("jogo.vxs", "--width", "600"))
 
 
 if __name__ == "__main__":

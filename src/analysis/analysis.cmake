@@ -2,6 +2,7 @@
 target_sources(vexto_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/analysis_def.cpp
   ${CMAKE_CURRENT_LIST_DIR}/analysis_marks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/batch_names.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gif_progress.cpp
   ${CMAKE_CURRENT_LIST_DIR}/heatmap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/marked_events.cpp

@@ -16,12 +16,6 @@ namespace {
 constexpr Colour kContainerGrey = 0x808080;
 constexpr Colour kFrame = 0x000000;
 
-std::string joinPath(const std::string& folder, const std::string& name) {
-    if (folder.empty()) return name;
-    if (folder.back() == '/') return folder + name;
-    return folder + "/" + name;
-}
-
 }  // namespace
 
 int batchPictureHeight(int width) { return static_cast<int>((width - 110) * 0.6364); }
@@ -86,14 +80,6 @@ QImage renderBatchContainer(int width, const BatchPictureInputs& in, const Marke
     return container;
 }
 
-std::string batchActionFileName(const std::string& prefix, std::size_t actionIndex) {
-    return prefix + "00" + std::to_string(actionIndex) + ".gif";
-}
-
-std::string batchPlayerFileName(const std::string& prefix, std::int32_t shirtNumber) {
-    return prefix + std::to_string(shirtNumber) + "00.gif";
-}
-
 BatchResult runBatchOutput(const Session& session, ProgramState& state, const std::string& prefix,
                            long long width, const std::string& folder, GifProgress& progress,
                            const BatchHooks& hooks) {
@@ -103,8 +89,15 @@ BatchResult runBatchOutput(const Session& session, ProgramState& state, const st
                        " a " + std::to_string(kBatchMaxWidth) + " pixels.";
         return result;
     }
+    std::vector<std::int32_t> numbers;
+    for (std::size_t j = 0; j < session.roster.size(); ++j) numbers.push_back(session.roster[j].number);
+    std::vector<std::string> paths;
+    if (!planBatchFiles(prefix, folder, session.actions.size(), numbers, session.sessionFileName, paths,
+                        result.error))
+        return result;
     const int w = static_cast<int>(width);
     deleteAllMarkers(state.marks);
+    std::size_t nextPath = 0;
 
     BatchPictureInputs in;
     in.sport = session.sport;
@@ -113,10 +106,10 @@ BatchResult runBatchOutput(const Session& session, ProgramState& state, const st
     in.roster = &session.roster;
     in.actions = &session.actions;
 
-    auto exportOne = [&](const std::string& name) {
+    auto exportOne = [&] {
         in.phase = state.batchPhase;
         const QImage picture = renderBatchPicture(w, in, state.marks);
-        const std::string path = joinPath(folder, name);
+        const std::string& path = paths[nextPath++];
         if (hooks.exportStarting) hooks.exportStarting(path, picture.width(), picture.height());
         std::string error;
         const bool ok = exportWindowAsGif(picture, path, &progress, error);
@@ -138,7 +131,7 @@ BatchResult runBatchOutput(const Session& session, ProgramState& state, const st
             setBatchActionStep(state.analysis, code, wrong);
             addAnalysis(state.marks, state.analysis, session.events, session.roster, true);
         }
-        if (!exportOne(batchActionFileName(prefix, i))) return result;
+        if (!exportOne()) return result;
     }
 
     state.batchPhase = BatchPhase::PerPlayer;
@@ -157,7 +150,7 @@ BatchResult runBatchOutput(const Session& session, ProgramState& state, const st
                 addAnalysis(state.marks, state.analysis, session.events, session.roster, true);
             }
         }
-        if (!exportOne(batchPlayerFileName(prefix, number))) return result;
+        if (!exportOne()) return result;
     }
     result.ok = true;
     return result;

@@ -2,6 +2,7 @@
 // Batch output: one GIF per action (every player's executions of it) and one per roster
 // player (all that player's actions), each a field picture with a legend at its right,
 // rendered off screen.
+#include "analysis/batch_names.h"
 #include "analysis/marked_events.h"
 #include "model/program_state.h"
 #include "model/session.h"
@@ -16,11 +17,6 @@
 namespace vexto {
 
 struct GifProgress;
-
-// Narrower pictures have no row at all (h = trunc((w - 110) x 0.6364) is 0 up to 111).
-constexpr int kBatchMinWidth = 112;
-// GIF sizes are 16-bit and a picture this wide is already 10 megapixels.
-constexpr int kBatchMaxWidth = 4000;
 
 // Where everything of one batch picture lies. The container has a 1-pixel border around its
 // client area, the exported picture; the analysis view sits at the client's top left and
@@ -54,10 +50,6 @@ QImage renderBatchContainer(int width, const BatchPictureInputs& in, const Marke
 // The container's client area, w x h: the picture a batch exports.
 QImage renderBatchPicture(int width, const BatchPictureInputs& in, const MarkedEventList& marks);
 
-// File names: prefix + "00" + action index, and prefix + shirt number + "00".
-std::string batchActionFileName(const std::string& prefix, std::size_t actionIndex);
-std::string batchPlayerFileName(const std::string& prefix, std::int32_t shirtNumber);
-
 struct BatchHooks {
     // Before and after each file, for a progress window.
     std::function<void(const std::string& path, int width, int height)> exportStarting;
@@ -74,8 +66,9 @@ struct BatchResult {
 // indication. The analysis settings keep the last step's values, the marked-event list is
 // left empty and the batch phase tells the last phase run. The marks already listed are
 // removed first, so that they do not show up in the first picture. Widths outside
-// kBatchMinWidth..kBatchMaxWidth are refused before anything is written; a file that cannot
-// be written stops the batch. One GifProgress counts the pixels of the whole batch.
+// kBatchMinWidth..kBatchMaxWidth, a bad prefix and names that cannot be written (see
+// planBatchFiles) are refused before anything is written; a file that cannot be written
+// stops the batch. One GifProgress counts the pixels of the whole batch.
 BatchResult runBatchOutput(const Session& session, ProgramState& state, const std::string& prefix,
                            long long width, const std::string& folder, GifProgress& progress,
                            const BatchHooks& hooks = {});

@@ -1,8 +1,10 @@
 #include "analysis/marker_painter.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <string>
-#include <unordered_map>
+#include <memory>
 #include <vector>
 
 #include "paint/bitmaps.h"
@@ -20,6 +22,22 @@ struct Offset {
     std::int16_t dy;
 };
 
+// Pixel offsets from a mark's place, with the box that holds them all (edges included).
+struct Stamp {
+    struct Box {
+        int left = 0, top = 0, right = -1, bottom = -1;
+    };
+    std::vector<Offset> offsets;
+    Box box;
+
+    void push_back(Offset o) {
+        if (offsets.empty()) box = {o.dx, o.dy, o.dx, o.dy};
+        box = {std::min<int>(box.left, o.dx), std::min<int>(box.top, o.dy), std::max<int>(box.right, o.dx),
+               std::max<int>(box.bottom, o.dy)};
+        offsets.push_back(o);
+    }
+};
+
 // Direct pixel access to the canvas image, clipped.
 class Pixels {
 public:
@@ -29,20 +47,28 @@ public:
           w_(image.width()),
           h_(image.height()) {}
 
-    void stamp(int x, int y, const std::vector<Offset>& offsets, std::uint32_t argb) {
-        for (const Offset o : offsets) {
+    // A stamp whose box lies inside the picture needs no check per pixel.
+    void stamp(int x, int y, const Stamp& s, std::uint32_t argb) {
+        if (x + s.box.left >= 0 && y + s.box.top >= 0 && x + s.box.right < w_ && y + s.box.bottom < h_) {
+            std::uint32_t* origin = bits_ + y * stride_ + x;
+            for (const Offset o : s.offsets) origin[o.dy * stride_ + o.dx] = argb;
+            return;
+        }
+        for (const Offset o : s.offsets) {
             const int px = x + o.dx, py = y + o.dy;
             if (px >= 0 && py >= 0 && px < w_ && py < h_) bits_[py * stride_ + px] = argb;
         }
     }
-    template <typename Op>
-    void blit(int x, int y, int w, int h, const std::vector<std::uint32_t>& src, Op op) {
+    // d = (d & and) | or over a w x h box at (x, y), clipped.
+    void blend(int x, int y, int w, int h, const std::uint32_t* andBits, const std::uint32_t* orBits) {
         const int x0 = std::max(0, x), y0 = std::max(0, y);
         const int x1 = std::min(w_, x + w), y1 = std::min(h_, y + h);
         for (int yy = y0; yy < y1; ++yy) {
             std::uint32_t* d = bits_ + yy * stride_;
-            const std::uint32_t* s = src.data() + static_cast<std::ptrdiff_t>(yy - y) * w - x;
-            for (int xx = x0; xx < x1; ++xx) d[xx] = 0xFF000000u | op(d[xx], s[xx]);
+            const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(yy - y) * w - x;
+            const std::uint32_t* a = andBits + at;
+            const std::uint32_t* o = orBits + at;
+            for (int xx = x0; xx < x1; ++xx) d[xx] = 0xFF000000u | (d[xx] & a[xx]) | o[xx];
         }
     }
 
@@ -56,8 +82,8 @@ constexpr std::uint32_t kKeyPen = 0xFF0000;   // blue, as 0x00BBGGRR
 constexpr std::uint32_t kKeyBrush = 0x00FF00; // green
 
 struct TwoTone {
-    std::vector<Offset> outer;  // outline colour
-    std::vector<Offset> inner;  // marker colour
+    Stamp outer;  // outline colour
+    Stamp inner;  // marker colour
 };
 
 // Classifies a scratch picture drawn around (cx, cy) on black.
@@ -95,21 +121,26 @@ constexpr Offset kRing[8] = {{-4, -4}, {-6, -6}, {-6, -4}, {-4, -6},
                              {-4, -5}, {-6, -5}, {-5, -4}, {-5, -6}};
 constexpr Offset kNumberAt{-5, -5};
 
-const TwoTone& numberStamp(std::int32_t number) {
-    static std::unordered_map<std::int32_t, TwoTone> cache;
-    if (auto it = cache.find(number); it != cache.end()) return it->second;
-    if (cache.size() > 4096) cache.clear();  // any number of players, bounded memory
+// A number mark is the label text ringed by its outline. The label face draws a text one
+// character at a time (each character at the sum of the advances before it), so the mark of
+// any number is put together from the stamps of its characters: no number is ever rendered
+// and a session of many distinct player numbers costs the same per mark as one of few.
+struct CharacterStamp {
+    int advance = 0;
+    TwoTone pixels;  // outer: the ring around the character; inner: the character itself
+};
 
-    const std::string text = std::to_string(number);
+CharacterStamp renderCharacter(char ch) {
+    const std::string text(1, ch);
     constexpr int margin = 24;
-    QImage probe(1, 1, QImage::Format_RGB32);
-    int width = 0;
+    CharacterStamp stamp;
     {
+        QImage probe(1, 1, QImage::Format_RGB32);
         Canvas c(probe);
         c.setFont(labelFont());
-        width = c.textWidth(text);
+        stamp.advance = c.textWidth(text);
     }
-    QImage img(width + 2 * margin, 2 * margin + 16, QImage::Format_RGB32);
+    QImage img(stamp.advance + 2 * margin, 2 * margin + 16, QImage::Format_RGB32);
     img.fill(Qt::black);
     {
         Canvas c(img);
@@ -125,61 +156,67 @@ const TwoTone& numberStamp(std::int32_t number) {
             if ((row[x] & 0xFFFFFF) != 0)
                 glyph.push_back({static_cast<std::int16_t>(x - margin), static_cast<std::int16_t>(y - margin)});
     }
-    // The number drawn last covers its own outline: keep the outline pixels it leaves.
-    auto key = [](int dx, int dy) { return (dy + 64) * 256 + (dx + 64); };
-    std::vector<char> isGlyph(256 * 256, 0);
-    std::vector<char> isRing(isGlyph.size(), 0);
-    auto inRange = [](int dx, int dy) { return dx >= -64 && dx < 192 && dy >= -64 && dy < 192; };
-    TwoTone t;
+    // Each ring pixel once; the ring may cover the character, which is drawn over it.
+    constexpr int kSpan = 128;  // wider than a character with its ring and margin
+    std::vector<char> isRing(kSpan * kSpan, 0);
     for (const Offset g : glyph) {
-        const int dx = g.dx + kNumberAt.dx, dy = g.dy + kNumberAt.dy;
-        t.inner.push_back({static_cast<std::int16_t>(dx), static_cast<std::int16_t>(dy)});
-        if (inRange(dx, dy)) isGlyph[key(dx, dy)] = 1;
-    }
-    for (const Offset r : kRing)
-        for (const Offset g : glyph) {
+        stamp.pixels.inner.push_back({static_cast<std::int16_t>(g.dx + kNumberAt.dx),
+                                      static_cast<std::int16_t>(g.dy + kNumberAt.dy)});
+        for (const Offset r : kRing) {
             const int dx = g.dx + r.dx, dy = g.dy + r.dy;
-            if (!inRange(dx, dy) || isGlyph[key(dx, dy)] || isRing[key(dx, dy)]) continue;
-            isRing[key(dx, dy)] = 1;
-            t.outer.push_back({static_cast<std::int16_t>(dx), static_cast<std::int16_t>(dy)});
+            char& seen = isRing[static_cast<std::size_t>((dy + kSpan / 2) * kSpan + dx + kSpan / 2)];
+            if (seen) continue;
+            seen = 1;
+            stamp.pixels.outer.push_back({static_cast<std::int16_t>(dx), static_cast<std::int16_t>(dy)});
         }
-    return cache.emplace(number, std::move(t)).first->second;
+    }
+    return stamp;
 }
 
-// A sprite cut down to the pixels that change anything (AND with white and OR with black
-// leave the picture as it is), in RGB32.
-struct Sprite {
-    qint64 key = -1;
-    int x = 0, y = 0, w = 0, h = 0;
-    std::vector<std::uint32_t> pixels;
+const CharacterStamp& characterStamp(char ch) {
+    static const std::array<CharacterStamp, 11> stamps = [] {
+        std::array<CharacterStamp, 11> all;
+        for (int i = 0; i < 10; ++i) all[static_cast<std::size_t>(i)] = renderCharacter(static_cast<char>('0' + i));
+        all[10] = renderCharacter('-');
+        return all;
+    }();
+    return stamps[ch == '-' ? 10 : static_cast<std::size_t>(ch - '0')];
+}
+
+// A sprite mark is its mask ANDed onto the picture, then its colour image ORed. Both are
+// cut down to the box of the pixels that change anything (AND with white and OR with black
+// leave the picture as it is) and applied in one pass: d = (d & mask) | image.
+struct SpritePair {
+    int x = 0, y = 0, w = 0, h = 0;  // the box, from the sprites' top left corner
+    std::vector<std::uint32_t> andBits;
+    std::vector<std::uint32_t> orBits;
 };
 
-const Sprite& sprite(int id, bool mask) {
-    static std::unordered_map<int, Sprite> cache;
-    const QImage& source = bitmap(id);
-    Sprite& s = cache[id];
-    if (s.key == source.cacheKey()) return s;
-    s = Sprite{};
-    s.key = source.cacheKey();
-    if (source.isNull()) return s;
-    const QImage img = source.convertToFormat(QImage::Format_RGB32);
-    const std::uint32_t neutral = mask ? 0xFFFFFFu : 0u;
-    int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
-    for (int y = 0; y < img.height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x)
-            if ((row[x] & 0xFFFFFFu) != neutral) {
+SpritePair cutSprites(int maskId, int imageId) {
+    const QImage mask = bitmap(maskId).convertToFormat(QImage::Format_RGB32);
+    const QImage image = bitmap(imageId).convertToFormat(QImage::Format_RGB32);
+    auto maskAt = [&](int x, int y) {
+        return x < mask.width() && y < mask.height() ? mask.pixel(x, y) & 0xFFFFFFu : 0xFFFFFFu;
+    };
+    auto imageAt = [&](int x, int y) {
+        return x < image.width() && y < image.height() ? image.pixel(x, y) & 0xFFFFFFu : 0u;
+    };
+    const int w = std::max(mask.width(), image.width()), h = std::max(mask.height(), image.height());
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (maskAt(x, y) != 0xFFFFFFu || imageAt(x, y) != 0u) {
                 x0 = std::min(x0, x), y0 = std::min(y0, y);
                 x1 = std::max(x1, x), y1 = std::max(y1, y);
             }
-    }
+    SpritePair s;
     if (x1 < 0) return s;
     s.x = x0, s.y = y0, s.w = x1 - x0 + 1, s.h = y1 - y0 + 1;
-    s.pixels.reserve(static_cast<std::size_t>(s.w) * s.h);
-    for (int y = y0; y <= y1; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
-        s.pixels.insert(s.pixels.end(), row + x0, row + x1 + 1);
-    }
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            s.andBits.push_back(0xFF000000u | maskAt(x, y));
+            s.orBits.push_back(imageAt(x, y));
+        }
     return s;
 }
 
@@ -240,13 +277,8 @@ public:
         case kShapeInvertedTriangle:
         case kShapeStar:
         case kShapeRhombus: {
-            const int base = spriteBase(m.shape);
-            const Sprite& mask = sprite(base, true);
-            const Sprite& image = sprite(base + spriteIndex(colour), false);
-            px_.blit(px - 16 + mask.x, py - 16 + mask.y, mask.w, mask.h, mask.pixels,
-                     [](std::uint32_t d, std::uint32_t s) { return d & s; });
-            px_.blit(px - 16 + image.x, py - 16 + image.y, image.w, image.h, image.pixels,
-                     [](std::uint32_t d, std::uint32_t s) { return d | s; });
+            const SpritePair& s = sprites(m.shape, colour);
+            px_.blend(px - 16 + s.x, py - 16 + s.y, s.w, s.h, s.andBits.data(), s.orBits.data());
             break;
         }
         case kShapeSquare:
@@ -271,13 +303,38 @@ public:
         }
     }
 
+    // The whole outline first, then the text over it, as the ringed text is drawn.
     void number(std::int32_t n, int px, int py, Colour fill, Colour outline) {
-        const TwoTone& s = numberStamp(n);
-        px_.stamp(px, py, s.outer, toQRgb(outline));
-        px_.stamp(px, py, s.inner, toQRgb(fill));
+        char digits[12];
+        const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        const std::uint32_t outer = toQRgb(outline), inner = toQRgb(fill);
+        int x = px;
+        for (const char* d = digits; d != end; ++d) {
+            const CharacterStamp& s = characterStamp(*d);
+            px_.stamp(x, py, s.pixels.outer, outer);
+            x += s.advance;
+        }
+        x = px;
+        for (const char* d = digits; d != end; ++d) {
+            const CharacterStamp& s = characterStamp(*d);
+            px_.stamp(x, py, s.pixels.inner, inner);
+            x += s.advance;
+        }
     }
 
 private:
+    // The sprites of a sprite shape in a colour; cut once for the whole run.
+    static const SpritePair& sprites(std::uint32_t shape, Colour colour) {
+        static_assert(kSpriteInvertedTriangle == kSpriteTriangle + 6 && kSpriteStar == kSpriteTriangle + 12 &&
+                      kSpriteRhombus == kSpriteTriangle + 18, "a mask and five colours per sprite shape");
+        static std::array<std::array<std::unique_ptr<SpritePair>, 6>, 4> cut;
+        const int base = spriteBase(shape);
+        const int index = spriteIndex(colour);
+        auto& slot = cut[static_cast<std::size_t>((base - kSpriteTriangle) / 6)][static_cast<std::size_t>(index)];
+        if (!slot) slot = std::make_unique<SpritePair>(cutSprites(base, base + index));
+        return *slot;
+    }
+
     Canvas& c_;
     Pixels px_;
     Pen savedPen_;

@@ -3,18 +3,42 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace vexto::weirdgif {
 
-// Colour -> index for at most 256 colours: open addressing over a table four times that size,
-// so a lookup costs a hash and (almost always) one probe.
-class ColourIndexer::ExactMap {
-public:
-    ExactMap() { keys_.fill(kEmpty); }
+namespace {
 
-    // The index of `c`, adding it to the palette when new; -1 once a 257th colour turns up.
+// Colour -> index for at most 256 colours, looked up once per pixel: a direct-mapped table
+// of 4096 slots answers almost every pixel with one probe and no branch that fails; a colour
+// whose slot is taken by another goes through a small open-addressed map of all colours.
+class ExactColours {
+public:
+    ExactColours() {
+        keys_.fill(kEmpty);
+        recentKeys_.fill(kEmpty);
+    }
+
+    // The index of `c` (24 bits), adding it to the palette when new; -1 once a 257th colour
+    // turns up.
     int indexOf(std::uint32_t c, Palette& palette) {
-        std::uint32_t i = slotOf(c);
+        const std::uint32_t r = (c * 0x9E3779B1u) >> (32 - kRecentBits);
+        if (recentKeys_[r] == c) return recentIndex_[r];
+        const int index = lookUp(c, palette);
+        if (index >= 0) {
+            recentKeys_[r] = c;
+            recentIndex_[r] = static_cast<std::uint8_t>(index);
+        }
+        return index;
+    }
+
+private:
+    static constexpr int kRecentBits = 12;
+    static constexpr std::uint32_t kSlots = 1024;
+    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;  // never a 24-bit colour
+
+    int lookUp(std::uint32_t c, Palette& palette) {
+        std::uint32_t i = (c * 0x9E3779B1u) >> 22;
         while (keys_[i] != kEmpty) {
             if (keys_[i] == c) return index_[i];
             i = (i + 1) & (kSlots - 1);
@@ -26,21 +50,13 @@ public:
         return palette.count++;
     }
 
-    // The index of a colour already collected.
-    std::uint8_t find(std::uint32_t c) const {
-        std::uint32_t i = slotOf(c);
-        while (keys_[i] != c) i = (i + 1) & (kSlots - 1);
-        return index_[i];
-    }
-
-private:
-    static constexpr std::uint32_t kSlots = 1024;
-    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;  // never a 24-bit colour
-    static std::uint32_t slotOf(std::uint32_t c) { return (c * 0x9E3779B1u) >> 22; }
-
+    std::array<std::uint32_t, 1u << kRecentBits> recentKeys_;
+    std::array<std::uint8_t, 1u << kRecentBits> recentIndex_{};
     std::array<std::uint32_t, kSlots> keys_;
     std::array<std::uint8_t, kSlots> index_{};
 };
+
+}  // namespace
 
 namespace {
 
@@ -125,7 +141,7 @@ Box split(Box& box, std::vector<ColourCount>& colours) {
 }
 
 void reduce(const std::uint32_t* pixels, std::size_t w, std::size_t h, std::size_t stride,
-            Palette& palette, std::vector<std::uint8_t>& indices) {
+            Palette& palette, std::uint8_t* indices) {
     // Distinct colours with their pixel counts.
     std::vector<std::uint32_t> all(w * h);
     for (std::size_t y = 0; y < h; ++y)
@@ -182,7 +198,6 @@ void reduce(const std::uint32_t* pixels, std::size_t w, std::size_t h, std::size
 
     // Table entries in order of first appearance, as for an exact table.
     std::vector<int> boxIndex(boxes.size(), -1);
-    indices.resize(w * h);
     std::uint32_t last = 0xFFFFFFFFu;
     std::uint8_t lastIndex = 0;
     for (std::size_t y = 0; y < h; ++y)
@@ -205,45 +220,26 @@ void reduce(const std::uint32_t* pixels, std::size_t w, std::size_t h, std::size
 }  // namespace
 
 ColourIndexer::ColourIndexer(const std::uint32_t* pixels, int width, int height, std::size_t stride)
-    : pixels_(pixels),
-      width_(static_cast<std::size_t>(width)),
-      stride_(stride),
-      exact_(std::make_unique<ExactMap>()),
-      rowBuffer_(width_) {
+    : width_(static_cast<std::size_t>(width)),
+      indices_(std::make_unique_for_overwrite<std::uint8_t[]>(width_ * static_cast<std::size_t>(height))) {
     const auto h = static_cast<std::size_t>(height);
-    std::uint32_t last = pixels[0];
-    exact_->indexOf(last & 0xFFFFFFu, palette_);
-    for (std::size_t y = 0; y < h; ++y) {
+    auto exact = std::make_unique<ExactColours>();
+    std::uint8_t* out = indices_.get();
+    for (std::size_t y = 0; y < h; ++y, out += width_) {
         const std::uint32_t* row = pixels + y * stride;
         for (std::size_t x = 0; x < width_; ++x) {
-            if (((row[x] ^ last) & 0xFFFFFFu) == 0) continue;
-            last = row[x];
-            if (exact_->indexOf(last & 0xFFFFFFu, palette_) < 0) {
+            const int index = exact->indexOf(row[x] & 0xFFFFFFu, palette_);
+            if (index < 0) {
                 palette_ = Palette{};
-                reduce(pixels, width_, h, stride, palette_, reduced_);
-                exact_.reset();
+                reduce(pixels, width_, h, stride, palette_, indices_.get());
+                reduced_ = true;
                 return;
             }
+            out[x] = static_cast<std::uint8_t>(index);
         }
     }
 }
 
 ColourIndexer::~ColourIndexer() = default;
-
-const std::uint8_t* ColourIndexer::row(int y) {
-    if (!exact_) return reduced_.data() + static_cast<std::size_t>(y) * width_;
-    const std::uint32_t* src = pixels_ + static_cast<std::size_t>(y) * stride_;
-    std::uint8_t* out = rowBuffer_.data();
-    std::size_t x = 0;
-    while (x < width_) {
-        // Pictures come in runs of one colour: look the colour up once per run.
-        const std::uint32_t c = src[x];
-        std::size_t end = x + 1;
-        while (end < width_ && src[end] == c) ++end;
-        std::memset(out + x, exact_->find(c & 0xFFFFFFu), end - x);
-        x = end;
-    }
-    return out;
-}
 
 }  // namespace vexto::weirdgif

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace vexto::weirdgif {
 
@@ -17,28 +16,24 @@ struct Palette {
 
 class ColourIndexer {
 public:
-    // `pixels` are rows of `stride` values 0x??RRGGBB; the top byte is ignored.
+    // `pixels` are rows of `stride` values 0x??RRGGBB; the top byte is ignored. Every pixel's
+    // table index is found in one pass over the picture.
     ColourIndexer(const std::uint32_t* pixels, int width, int height, std::size_t stride);
     ~ColourIndexer();
     ColourIndexer(const ColourIndexer&) = delete;
     ColourIndexer& operator=(const ColourIndexer&) = delete;
 
     const Palette& palette() const { return palette_; }
-    bool reduced() const { return !reduced_.empty(); }
+    bool reduced() const { return reduced_; }
 
-    // The table indices of row y, `width` bytes, valid until the next call.
-    const std::uint8_t* row(int y);
+    // The table indices of row y, `width` bytes.
+    const std::uint8_t* row(int y) const { return indices_.get() + static_cast<std::size_t>(y) * width_; }
 
 private:
-    class ExactMap;
-
-    const std::uint32_t* pixels_;
     std::size_t width_;
-    std::size_t stride_;
     Palette palette_;
-    std::unique_ptr<ExactMap> exact_;
-    std::vector<std::uint8_t> rowBuffer_;
-    std::vector<std::uint8_t> reduced_;  // every index, when the picture had to be reduced
+    std::unique_ptr<std::uint8_t[]> indices_;  // rows top to bottom
+    bool reduced_ = false;
 };
 
 }  // namespace vexto::weirdgif

@@ -51,6 +51,7 @@ Desk::Desk(Prompter& prompter, TimeSource& time, QObject* parent)
 Desk::~Desk() = default;
 
 bool Desk::openJournal(const QString& folder, QString* error) {
+    endJournal();  // one journal per program: an earlier one has nothing left to keep
     std::string why;
     journal_ = Journal::create(utf8(QDir::cleanPath(folder)), why);
     log_.journal = journal_.get();

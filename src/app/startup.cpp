@@ -22,9 +22,9 @@ void offerRecovery(Desk& desk, MainWindow& window, const QString& folder) {
         RecoveryReport report;
         std::string why;
         std::string aside;
-        if (!recoverJournal(path, recovered, report, why)) {
-            // Nothing in it can be used (a program that died before its first change): keep
-            // it out of the way, under its date.
+        if (!recoverJournal(path, recovered, report, why) || (report.changes == 0 && !report.damaged)) {
+            // Nothing in it can be used, or nothing changed since its start (which is in a
+            // file or was agreed to be lost): keep it out of the way, under its date.
             setJournalAside(path, std::time(nullptr), why);
             continue;
         }
@@ -51,7 +51,9 @@ void startDesk(Desk& desk, MainWindow& window, const QStringList& files, const Q
                                     ".\nO Vexto funciona, mas o que não for salvo se perde se ele for encerrado.");
     offerRecovery(desk, window, folder);
     if (!files.isEmpty()) window.openSessionFile(files.first());
-    window.showSplash();
+    // The splash offers a new game or a session; with one already on the desk it would
+    // only stand in the way.
+    if (!desk.layoutCreated) window.showSplash();
 }
 
 }  // namespace vexto

@@ -24,6 +24,7 @@ int runAnalysis(const Args& args) {
     const long long width = parsed.width;
     const bool carries = parsed.carries;
 
+    if (outputIsInput(files[1], files[0])) return 1;
     Session session;
     if (!loadSessionForCommand(files[0], session)) return 1;
     MarkedEventList marks;

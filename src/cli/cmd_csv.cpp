@@ -22,7 +22,7 @@ int runCsv(const Args& args) {
     if (files.size() != 2) return usageError(use);
     Session s;
     if (!loadSessionForCommand(files[0], s)) return 1;
-    return writeOutput(files[1], formatCsvExport(s, sep)) ? 0 : 1;
+    return writeOutput(files[1], formatCsvExport(s, sep), files[0]) ? 0 : 1;
 }
 
 }  // namespace vexto::cli

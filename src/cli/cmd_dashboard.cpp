@@ -21,7 +21,7 @@ int runDashboard(const Args& args) {
         std::cerr << "vexto-cli: " << args[1] << ": " << error << "\n";
         return 1;
     }
-    return writeOutput(args[1], formatDashboard(s, pictures)) ? 0 : 1;
+    return writeOutput(args[1], formatDashboard(s, pictures), args[0]) ? 0 : 1;
 }
 
 }  // namespace vexto::cli

@@ -15,6 +15,7 @@ namespace vexto::cli {
 int runHeatmap(const Args& args) {
     AnalysisArgs parsed;
     if (const int status = parseAnalysisArgs(args, "heatmap", false, parsed)) return status;
+    if (outputIsInput(parsed.files[1], parsed.files[0])) return 1;
     Session session;
     if (!loadSessionForCommand(parsed.files[0], session)) return 1;
     MarkedEventList marks;

@@ -9,10 +9,12 @@ namespace vexto::cli {
 int runInfo(const Args& args) {
     if (args.size() != 1) return usageError("info: use vexto-cli info SESSION.vxs|JOURNAL.vxj");
     if (looksLikeJournal(args[0])) return describeJournalFile(args[0]);
+    // Only counted: a summary has no use for the events themselves.
     Session s;
-    if (!loadSessionForCommand(args[0], s)) return 1;
+    std::uint32_t events = 0;
+    if (!loadSessionSummaryForCommand(args[0], s, events)) return 1;
     std::cout << "sport: " << sportIndex(s.sport) << " (" << sportInfo(s.sport).name << ")\n"
-              << "events: " << s.events.size() << "\n"
+              << "events: " << events << "\n"
               << "actions: " << s.actions.size() << "\n"
               << "players: " << s.roster.size() << "\n"
               << "buttons: " << s.buttons.buttons.size() << "\n"

@@ -13,7 +13,7 @@ int runRecover(const Args& args) {
     RecoveryReport report;
     std::string why;
     if (!recoverJournal(args[0], s, report, why)) return inputError(args[0], why);
-    if (!writeOutput(args[1], serializeSession(s))) return 1;
+    if (!writeOutput(args[1], serializeSession(s), args[0])) return 1;
     std::cout << describeJournal(args[0], report);
     return 0;
 }

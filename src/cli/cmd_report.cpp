@@ -8,9 +8,17 @@
 namespace vexto::cli {
 
 namespace {
-bool endsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+
+// .html or .htm, in any case (.HTM, .Html): the desktop's viewers think the same.
+bool isHtmlName(const std::string& path) {
+    const auto dot = path.find_last_of("./");
+    if (dot == std::string::npos || path[dot] != '.') return false;
+    std::string extension = path.substr(dot + 1);
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return extension == "html" || extension == "htm";
 }
+
 }  // namespace
 
 int runReport(const Args& args) {
@@ -28,8 +36,8 @@ int runReport(const Args& args) {
     if (!loadSessionForCommand(args[0], s)) return 1;
     if (s.events.empty()) return inputError(args[0], "a sessão não tem eventos; nenhum relatório foi gerado");
     const std::string& out = args[1];
-    bool html = endsWith(out, ".html") || endsWith(out, ".htm") || endsWith(out, ".HTML");
-    return writeOutput(out, html ? formatHtmlReport(s, options) : formatTextReport(s, options)) ? 0 : 1;
+    const bool html = isHtmlName(out);
+    return writeOutput(out, html ? formatHtmlReport(s, options) : formatTextReport(s, options), args[0]) ? 0 : 1;
 }
 
 }  // namespace vexto::cli

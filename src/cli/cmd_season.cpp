@@ -55,13 +55,15 @@ int runSeason(const Args& args) {
         if (paths.empty()) return inputError(folder, "a pasta não tem sessões (.vxs)");
     }
 
+    for (const std::string& in : paths)
+        if (outputIsInput(out, in)) return 1;  // never write over a session being counted
     const Season season = readSeason(paths, format == SeasonFormat::Csv);
     for (const SeasonFile& f : season.files)
         if (!f.ok) inputError(f.path, f.error);
     const std::string bytes = format == SeasonFormat::Text   ? formatSeasonText(season)
                               : format == SeasonFormat::Html ? formatSeasonHtml(season)
                                                              : formatSeasonCsv(season);
-    if (!writeOutput(out, bytes)) return 1;
+    if (!writeOutput(out, bytes, paths.front())) return 1;
     return season.allRead() ? 0 : 1;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The vexto-cli commands. Each returns the exit status: 0 done, 1 an input file is
 // unreadable or invalid, 2 a usage error.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,17 @@ int runCsv(const Args& args);
 int runSeason(const Args& args);
 int runHeatmap(const Args& args);
 int runDashboard(const Args& args);
+
+// vexto-cli draws nothing itself: analysis and batch run in vexto-cli-render, the program
+// beside it, so that the other commands never load the Qt libraries.
+int runInRenderer(const char* command, const Args& args);
+
+struct Command {
+    const char* name;
+    int (*run)(const Args&);
+};
+// The whole program: the command named by argv[1] over the words after it.
+int runCommandLine(int argc, char** argv, std::span<const Command> commands);
 
 // Shared by the commands.
 int usageError(const std::string& message);  // prints the message and the usage, returns 2

@@ -1,70 +1,22 @@
 // vexto-cli: the headless jobs on the desktop program's own code.
-#include <cstring>
-#include <iostream>
-#include <string>
-
 #include "cli/commands.h"
-
-namespace vexto::cli {
-
-void printUsage() {
-    std::cerr <<
-        "uso:\n"
-        "  vexto-cli info    SESSION.vxs|JOURNAL.vxj\n"
-        "  vexto-cli ascii   SESSION.vxs OUT.txt\n"
-        "  vexto-cli report  SESSION.vxs OUT.txt|OUT.html [--no-team] [--no-players] [--no-actions]\n"
-        "  vexto-cli numbers SESSION.vxs [--player N | --action CODE]\n"
-        "  vexto-cli import  IN.esf OUT.vxs\n"
-        "  vexto-cli team    SESSION.vxs OUT.pse\n"
-        "  vexto-cli analysis SESSION.vxs OUT.gif [--width W] [--players 7,10] [--actions 7000,7004]\n"
-        "                    [--outcome correct|wrong|both] [--from P:MM:SS] [--to P:MM:SS]\n"
-        "                    [--marker roster|SHAPE:0xBBGGRR] [--carries]\n"
-        "  vexto-cli batch   SESSION.vxs --prefix P --width W [--attack left|right|none] [--dir D]\n"
-        "  vexto-cli recover JOURNAL.vxj OUT.vxs\n"
-        "  vexto-cli csv     SESSION.vxs OUT.csv [--sep ';']\n"
-        "  vexto-cli season  OUT.txt|OUT.html|OUT.csv FILE.vxs... | --dir PASTA\n"
-        "  vexto-cli heatmap SESSION.vxs OUT.gif [--width W] [--players 7,10] [--actions 7000,7004]\n"
-        "                    [--outcome correct|wrong|both] [--from P:MM:SS] [--to P:MM:SS]\n"
-        "  vexto-cli dashboard SESSION.vxs OUT.html\n";
-}
-
-int usageError(const std::string& message) {
-    std::cerr << "vexto-cli: " << message << "\n";
-    printUsage();
-    return 2;
-}
-
-int inputError(const std::string& file, const std::string& why) {
-    // The readers' messages already name the file.
-    if (why.find(file) != std::string::npos)
-        std::cerr << "vexto-cli: " << why << "\n";
-    else
-        std::cerr << "vexto-cli: " << file << ": " << why << "\n";
-    return 1;
-}
-
-}  // namespace vexto::cli
 
 int main(int argc, char** argv) {
     using namespace vexto::cli;
-    struct Command {
-        const char* name;
-        int (*run)(const Args&);
-    };
     static const Command commands[] = {
-        {"info", runInfo},       {"ascii", runAscii},     {"report", runReport},
-        {"numbers", runNumbers}, {"import", runImport},   {"team", runTeam},
-        {"analysis", runAnalysis}, {"batch", runBatch},   {"recover", runRecover},
-        {"csv", runCsv},         {"season", runSeason},   {"heatmap", runHeatmap},
-        {"dashboard", runDashboard},
+        {"info", runInfo},
+        {"ascii", runAscii},
+        {"report", runReport},
+        {"numbers", runNumbers},
+        {"import", runImport},
+        {"team", runTeam},
+        {"analysis", [](const Args& args) { return runInRenderer("analysis", args); }},
+        {"batch", [](const Args& args) { return runInRenderer("batch", args); }},
+        {"csv", runCsv},
+        {"season", runSeason},
+        {"recover", runRecover},
+        {"heatmap", [](const Args& args) { return runInRenderer("heatmap", args); }},
+        {"dashboard", [](const Args& args) { return runInRenderer("dashboard", args); }},
     };
-    if (argc < 2) return usageError("falta o comando");
-    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-        printUsage();
-        return 0;
-    }
-    Args args(argv + 2, argv + argc);
-    for (const auto& c : commands)
-        if (std::strcmp(argv[1], c.name) == 0) return c.run(args);
-    return usageError(std::string("comando desconhecido: ") + argv[1]);
+    return runCommandLine(argc, argv, commands);
 }

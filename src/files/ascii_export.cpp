@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "files/atomic_file.h"
+#include "files/same_file.h"
 #include "model/ports.h"
 #include "model/session.h"
 
@@ -68,6 +69,7 @@ bool writeAsciiExport(const Session& s, const std::string& path, std::string& er
 bool exportAscii(Session& s, Ports& ports) {
     auto chosen = ports.prompter.chooseSaveFile({"Exportar como ASCII", "Text Files", "*.txt;*.doc", "txt", true});
     if (!chosen || chosen->empty()) return false;
+    if (refuseSessionFileAsOutput(s, ports, *chosen, "Impossível Exportar")) return false;
     std::string why;
     if (!writeAsciiExport(s, *chosen, why)) {
         ports.prompter.message(MessageIcon::Error, "Impossível Exportar",

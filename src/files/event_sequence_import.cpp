@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "files/atomic_file.h"
 #include "files/binary_io.h"
+#include "files/file_reading.h"
 #include "files/records.h"
 #include "model/change.h"
+#include "files/session_file.h"
 #include "model/ports.h"
 #include "model/session.h"
 
@@ -24,8 +25,7 @@ bool parseEventSequence(std::string_view bytes, EventSequence& out, std::string&
     const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(seq.announced, present));
     const unsigned char* p = nullptr;
     r.block(n * kEventRecordSize, p);
-    seq.events.resize(n);
-    for (std::size_t i = 0; i < n; ++i) decodeEvent(p + i * kEventRecordSize, seq.events[i]);
+    seq.events.assign(PackedEvents(p), PackedEvents(p + n * kEventRecordSize));
     out = std::move(seq);
     return true;
 }
@@ -67,12 +67,19 @@ bool importEventSequenceFile(Session& s, Ports& ports, const std::string& path) 
     FileBytes bytes;
     std::string why;
     EventSequence seq;
-    if (!readWholeFile(path, bytes, why)) {
+    // The import ties the session to the file, so its name must fit the session's.
+    if (!fitsSessionFileName(path)) {
+        ports.prompter.message(MessageIcon::Error, "Impossível Abrir",
+                               "Não foi possível abrir \"" + path + "\": " + reasonFileNameTooLong());
+        return false;
+    }
+    const ReadStatus read = readWholeFile(path, kMaxEventSequenceSize, bytes, why);
+    if (read == ReadStatus::Unreadable) {
         ports.prompter.message(MessageIcon::Error, "Impossível Abrir",
                                "Não foi possível abrir \"" + path + "\": " + why);
         return false;
     }
-    if (!parseEventSequence(bytes.view(), seq, why)) {
+    if (read == ReadStatus::TooLarge || !parseEventSequence(bytes.view(), seq, why)) {
         ports.prompter.message(MessageIcon::Error, "Impossível Abrir",
                                "O arquivo \"" + path + "\" não é uma sequência de eventos válida: " + why);
         return false;

@@ -13,6 +13,10 @@ namespace vexto {
 struct Session;
 struct Ports;
 
+// The largest file the format can have: the count and as many records as it can announce.
+// Bytes after the last record are ignored, so a longer file is refused before it is read.
+constexpr std::uint64_t kMaxEventSequenceSize = 4 + 20 * std::uint64_t{0xFFFFFFFF};
+
 struct EventSequence {
     std::uint32_t announced = 0;      // the count the file gives
     std::vector<EventRecord> events;  // the complete records present, at most `announced`

@@ -2,7 +2,9 @@
 // Record layouts shared by the session file, the team setup file and the event sequence
 // file, and the reasons the readers give for a bad file.
 #include <cstddef>
+#include <compare>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,9 @@ constexpr std::size_t kEventRecordSize = 20;
 constexpr std::size_t kPlayerNameFieldSize = 40;
 constexpr std::size_t kPlayerRecordSize = 52;
 constexpr std::size_t kButtonRecordSize = PlayerButton::kImageSize;  // 132
+// The largest team sections a valid file can hold: the largest team setup file.
+constexpr std::size_t kMaxTeamSectionsSize =
+    2 * kCountFieldSize + kRosterSlots * kPlayerRecordSize + kMaxPlayerButtons * kButtonRecordSize;
 
 // One event, packed: player 4, period 1, minutes 1, seconds 1, actionCode 4, outcome 1, x 4, y 4.
 // Inline: a million-event file runs through these.
@@ -34,18 +39,52 @@ inline void encodeEvent(const EventRecord& e, unsigned char* out) {
     storeU32(out + 16, e.y);
 }
 
-// Fills the fields in place: building a temporary record and copying it costs a
-// store-forwarding stall per event.
-inline void decodeEvent(const unsigned char* in, EventRecord& e) {
-    e.player = loadU32(in);
-    e.period = in[4];
-    e.minutes = in[5];
-    e.seconds = in[6];
-    e.actionCode = loadU32(in + 7);
-    e.outcome = in[11];
-    e.x = loadU32(in + 12);
-    e.y = loadU32(in + 16);
-}
+// Packed event records read as an iterator range: a block of records goes into a vector with
+// one insert or assign, each record built in its place from the file's bytes. Filling the
+// records one by one (emplace_back, or resize and overwrite) zeroes each first and checks the
+// vector's size per record, which doubles the cost of a large load.
+class PackedEvents {
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = EventRecord;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const EventRecord*;
+    using reference = EventRecord;
+
+    explicit PackedEvents(const unsigned char* at) : p_(at) {}
+
+    EventRecord operator*() const {
+        return EventRecord{loadU32(p_),     p_[4],  p_[5],           p_[6],
+                           loadU32(p_ + 7), p_[11], loadU32(p_ + 12), loadU32(p_ + 16)};
+    }
+    EventRecord operator[](difference_type n) const { return *(*this + n); }
+    PackedEvents& operator++() { return *this += 1; }
+    PackedEvents operator++(int) {
+        PackedEvents old = *this;
+        *this += 1;
+        return old;
+    }
+    PackedEvents& operator--() { return *this -= 1; }
+    PackedEvents operator--(int) {
+        PackedEvents old = *this;
+        *this -= 1;
+        return old;
+    }
+    PackedEvents& operator+=(difference_type n) {
+        p_ += n * static_cast<difference_type>(kEventRecordSize);
+        return *this;
+    }
+    PackedEvents& operator-=(difference_type n) { return *this += -n; }
+    PackedEvents operator+(difference_type n) const { return PackedEvents(*this) += n; }
+    PackedEvents operator-(difference_type n) const { return PackedEvents(*this) -= n; }
+    difference_type operator-(const PackedEvents& o) const {
+        return (p_ - o.p_) / static_cast<difference_type>(kEventRecordSize);
+    }
+    auto operator<=>(const PackedEvents&) const = default;
+
+private:
+    const unsigned char* p_;
+};
 
 // rosterCount, players, buttonCount, buttons: the whole team setup file and the tail of a
 // session file. The button window field is written as 0; text fields are zero-padded.

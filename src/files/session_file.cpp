@@ -8,11 +8,15 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "files/atomic_file.h"
 #include "files/binary_io.h"
+#include "files/file_reading.h"
+#include "files/large_pages.h"
 #include "files/records.h"
+#include "files/system_errors.h"
 #include "files/team_file.h"
 #include "model/cp1252.h"
 #include "model/ports.h"
@@ -158,14 +162,12 @@ bool takeText(Source& src, std::size_t size, std::string& out, std::size_t maxLe
     return true;
 }
 
-// The largest team sections a valid file can hold.
-constexpr std::size_t kMaxTeamBytes = 2 * kCountFieldSize + kRosterSlots * kPlayerRecordSize +
-                                      kMaxPlayerButtons * kButtonRecordSize;
 // Events decoded per piece taken from the source.
 constexpr std::uint32_t kEventsPerPiece = 3276;
 
+// With `countOnly` the events are checked and passed over, their number put there.
 bool parseFrom(Source& src, SessionData& out, std::string& error,
-               const std::function<void(const std::string& title)>& progress) {
+               const std::function<void(const std::string& title)>& progress, std::uint32_t* countOnly = nullptr) {
     auto title = [&](const std::string& t) {
         if (progress) progress(t);
     };
@@ -225,7 +227,10 @@ bool parseFrom(Source& src, SessionData& out, std::string& error,
     auto step = static_cast<std::uint32_t>(static_cast<float>(eventCount) * 0.01f);
     if (step == 0) step = 1;
     int percent = -1;
-    d.events.reserve(eventCount);  // filled in place, never cleared first
+    if (!countOnly) {
+        d.events.reserve(eventCount);  // filled in place, never cleared first
+        adviseLargePages(d.events.data(), std::size_t{eventCount} * sizeof(EventRecord));
+    }
     for (std::uint32_t i = 0; i < eventCount;) {
         if (percent < 99) ++percent;
         if (progress) progress(std::string(kProductTitle) + " - Lendo eventos " + std::to_string(percent) + "%");
@@ -237,7 +242,8 @@ bool parseFrom(Source& src, SessionData& out, std::string& error,
                 error = reasonShortBlock(eventCount, "eventos", i + src.remaining() / kEventRecordSize);
                 return false;
             }
-            for (std::uint32_t k = 0; k < n; ++k, p += kEventRecordSize) decodeEvent(p, d.events.emplace_back());
+            if (!countOnly)
+                d.events.insert(d.events.end(), PackedEvents{p}, PackedEvents{p + std::size_t{n} * kEventRecordSize});
             i += n;
         }
     }
@@ -246,7 +252,7 @@ bool parseFrom(Source& src, SessionData& out, std::string& error,
     // Only as much as valid team sections can take is read; the rest can only be trailing.
     const std::uint64_t tail = src.remaining();
     const unsigned char* p = nullptr;
-    const auto teamBytes = static_cast<std::size_t>(std::min<std::uint64_t>(tail, kMaxTeamBytes));
+    const auto teamBytes = static_cast<std::size_t>(std::min<std::uint64_t>(tail, kMaxTeamSectionsSize));
     if (!src.take(teamBytes, p)) {
         error = reasonEnded("número de jogadores");
         return false;
@@ -257,22 +263,30 @@ bool parseFrom(Source& src, SessionData& out, std::string& error,
         error = reasonTrailing(static_cast<std::size_t>(extra));
         return false;
     }
+    if (countOnly) *countOnly = eventCount;
     out = std::move(d);
     return true;
 }
 
 bool readAndParse(const std::string& path, SessionData& out, std::string& error,
-                  const std::function<void(const std::string&)>& progress) {
+                  const std::function<void(const std::string&)>& progress, std::uint32_t* countOnly = nullptr) {
     std::string why;
-    int fd = openForReading(path, why);
+    std::uint64_t size = 0;
+    const int fd = openForReading(path, size, why);
     if (fd < 0) {
         error = "Não foi possível abrir \"" + path + "\": " + why;
         return false;
     }
-    struct stat st {};
-    ::fstat(fd, &st);
-    FileSource src(fd, st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0);
-    const bool ok = parseFrom(src, out, why, progress);
+    FileSource src(fd, size);
+    bool ok = false;
+    try {
+        ok = parseFrom(src, out, why, progress, countOnly);
+    } catch (const std::bad_alloc&) {
+        // A valid file of more events than this machine can hold.
+        ::close(fd);
+        error = "Não foi possível abrir \"" + path + "\": " + systemErrorText(ENOMEM);
+        return false;
+    }
     ::close(fd);
     if (!ok) {
         error = "O arquivo \"" + path + "\" não é uma sessão válida do Vexto: " + why;
@@ -283,6 +297,16 @@ bool readAndParse(const std::string& path, SessionData& out, std::string& error,
 
 }  // namespace
 
+bool fitsSessionFileName(const std::string& path) {
+    std::size_t characters = 0;
+    for (unsigned char c : path) characters += (c & 0xC0) != 0x80;
+    return characters <= kFileNameMax;
+}
+
+std::string reasonFileNameTooLong() {
+    return "o nome do arquivo tem mais de " + std::to_string(kFileNameMax) + " caracteres";
+}
+
 bool parseSessionFile(std::string_view bytes, SessionData& out, std::string& error,
                       const std::function<void(const std::string& title)>& progress) {
     MemorySource src(bytes);
@@ -291,6 +315,10 @@ bool parseSessionFile(std::string_view bytes, SessionData& out, std::string& err
 
 bool readSessionFile(const std::string& path, SessionData& out, std::string& error) {
     return readAndParse(path, out, error, {});
+}
+
+bool readSessionFileSummary(const std::string& path, SessionData& out, std::uint32_t& eventCount, std::string& error) {
+    return readAndParse(path, out, error, {}, &eventCount);
 }
 
 bool writeSessionFile(const Session& s, const std::string& path, std::string& error) {
@@ -341,7 +369,8 @@ bool saveSession(Session& s, Ports& ports, bool askForName) {
         path = *chosen;
     }
     std::string why;
-    if (!writeSessionFile(s, path, why)) {
+    if (!fitsSessionFileName(path)) why = reasonFileNameTooLong();
+    if (!why.empty() || !writeSessionFile(s, path, why)) {
         ports.prompter.message(MessageIcon::Error, "Impossível Salvar",
                                "Não foi possível salvar \"" + path + "\": " + why);
         return false;
@@ -365,7 +394,8 @@ bool loadSessionFile(Session& s, Ports& ports, const std::string& path) {
         titled = true;
         ports.observer.titleChanged(t);
     };
-    if (!readAndParse(path, data, error, progress)) {
+    if (!fitsSessionFileName(path)) error = "Não foi possível abrir \"" + path + "\": " + reasonFileNameTooLong();
+    if (!error.empty() || !readAndParse(path, data, error, progress)) {
         if (titled) ports.observer.titleChanged(composeTitle(s.sessionFileName));
         ports.prompter.message(MessageIcon::Error, "Impossível Abrir", error);
         return false;

@@ -27,8 +27,13 @@ struct SessionData {
     std::vector<PlayerButton> buttons;
 };
 
-// The file image of the session, sections 1 to 10.
+// The file image of the session: sport, comments, actions, events, then the team.
 std::string serializeSession(const Session& s);
+
+// Whether a path can be the session's file name: at most kFileNameMax characters (UTF-8).
+bool fitsSessionFileName(const std::string& path);
+// The reason given for a path that does not.
+std::string reasonFileNameTooLong();
 
 // Checks and decodes a whole file. A bad file is rejected whole: false, with the reason in
 // `error` (Portuguese, UTF-8). Bytes after the last button are refused too: with no
@@ -39,6 +44,10 @@ bool parseSessionFile(std::string_view bytes, SessionData& out, std::string& err
 
 // Reads and parses a file; `error` names the file and the problem.
 bool readSessionFile(const std::string& path, SessionData& out, std::string& error);
+// The same read and the same checks, keeping everything but the events: `out.events` stays
+// empty and `eventCount` receives their number. A summary of a session of a million events
+// needs no memory for them.
+bool readSessionFileSummary(const std::string& path, SessionData& out, std::uint32_t& eventCount, std::string& error);
 // Writes the file image safely (temporary file, then rename); `error` holds the reason.
 bool writeSessionFile(const Session& s, const std::string& path, std::string& error);
 

@@ -5,8 +5,10 @@
 
 #include "files/atomic_file.h"
 #include "files/binary_io.h"
+#include "files/file_reading.h"
 #include "files/records.h"
 #include "model/change.h"
+#include "files/same_file.h"
 #include "model/ports.h"
 #include "model/session.h"
 
@@ -86,12 +88,13 @@ bool loadTeamFileFrom(Session& s, Ports& ports, const std::string& path) {
     std::string why;
     std::vector<Player> players;
     std::vector<PlayerButton> buttons;
-    if (!readWholeFile(path, bytes, why)) {
+    const ReadStatus read = readWholeFile(path, kMaxTeamSectionsSize, bytes, why);
+    if (read == ReadStatus::Unreadable) {
         ports.prompter.message(MessageIcon::Error, "Impossível Abrir",
                                "Não foi possível abrir \"" + path + "\": " + why);
         return false;
     }
-    if (!parseTeamFile(bytes.view(), players, buttons, why)) {
+    if (read == ReadStatus::TooLarge || !parseTeamFile(bytes.view(), players, buttons, why)) {
         ports.prompter.message(MessageIcon::Error, "Impossível Abrir",
                                "O arquivo \"" + path + "\" não é um arquivo de time válido: " + why);
         return false;
@@ -103,6 +106,7 @@ bool loadTeamFileFrom(Session& s, Ports& ports, const std::string& path) {
 bool saveTeamFile(Session& s, Ports& ports) {
     auto chosen = ports.prompter.chooseSaveFile(teamDialog("Salvar Dados do Time"));
     if (!chosen || chosen->empty()) return false;
+    if (refuseSessionFileAsOutput(s, ports, *chosen, "Impossível Salvar")) return false;
     std::string why;
     if (!writeTeamFile(s, *chosen, why)) {
         ports.prompter.message(MessageIcon::Error, "Impossível Salvar",

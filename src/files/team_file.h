@@ -1,6 +1,6 @@
 #pragma once
 // The team setup file (*.pse, *.pst): the roster with its markers and the player buttons,
-// laid out exactly as the last four sections of a session file.
+// laid out exactly as the end of a session file.
 #include <string>
 #include <string_view>
 #include <vector>

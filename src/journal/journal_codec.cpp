@@ -176,7 +176,7 @@ bool replayStep(ByteReader& r, Session& s, bool apply, std::size_t& size) {
         size += n;
         if (!apply) return true;
         EventRecord* out = s.events.openRows(row, n);
-        for (std::uint32_t i = 0; i < n; ++i, p += kEventRecordSize) decodeEvent(p, out[i]);
+        for (std::uint32_t i = 0; i < n; ++i, p += kEventRecordSize) out[i] = *PackedEvents(p);
         return true;
     }
     case StepKind::EraseEvents: {
@@ -192,7 +192,7 @@ bool replayStep(ByteReader& r, Session& s, bool apply, std::size_t& size) {
         if (!r.u32(row) || row >= size || !r.block(kEventRecordSize, p)) return false;
         if (!apply) return true;
         EventRecord e;
-        decodeEvent(p, e);
+        e = *PackedEvents(p);
         s.events.set(row, e);
         return true;
     }
@@ -364,12 +364,12 @@ bool replayChange(std::string_view payload, Session& s, ReplayedChange& info) {
         p += kEventsHead;
         if (n == 1 && row == s.events.size()) {  // a live commit: one row at the end
             EventRecord e;
-            decodeEvent(p, e);
+            e = *PackedEvents(p);
             s.events.append(e);
             return true;
         }
         EventRecord* out = s.events.openRows(row, n);
-        for (std::size_t i = 0; i < n; ++i, p += kEventRecordSize) decodeEvent(p, out[i]);
+        for (std::size_t i = 0; i < n; ++i, p += kEventRecordSize) out[i] = *PackedEvents(p);
         return true;
     }
     ByteReader r(payload);

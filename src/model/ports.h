@@ -94,14 +94,25 @@ struct Ports {
     ChangeLog* log = nullptr;  // journal and edit history; none for work that keeps neither
 };
 
+// A message as it was shown.
+struct ShownMessage {
+    MessageIcon icon = MessageIcon::Information;
+    std::string title;
+    std::string text;
+};
+
 // For work without anyone to ask (command line, benchmarks): declines every question and
-// file chooser and keeps the last message shown.
+// file chooser and keeps every message shown, in order.
 class QuietPrompter : public Prompter {
 public:
-    std::string lastMessage;
+    std::vector<ShownMessage> messages;
+    std::string lastMessage;  // the text of the last one
     bool askYesNo(const std::string&, const std::string&) override { return false; }
     Answer askYesNoCancel(const std::string&, const std::string&) override { return Answer::Cancel; }
-    void message(MessageIcon, const std::string&, const std::string& text) override { lastMessage = text; }
+    void message(MessageIcon icon, const std::string& title, const std::string& text) override {
+        messages.push_back({icon, title, text});
+        lastMessage = text;
+    }
     std::optional<std::string> chooseOpenFile(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::string> chooseSaveFile(const FileDialogRequest&) override { return std::nullopt; }
     void openDocument(const std::string&) override {}

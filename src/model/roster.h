@@ -58,8 +58,6 @@ struct PlayerButton {
     void setName(std::string_view cp1252);
     void setNumberText(std::string_view cp1252);
 
-    void writeImage(unsigned char* out) const;  // 132 bytes; the window field is written as 0
-    static PlayerButton fromImage(const unsigned char* in);
     bool operator==(const PlayerButton&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "numbers/report_file.h"
 
 #include "files/atomic_file.h"
+#include "files/same_file.h"
 #include "numbers/report_html.h"
 #include "numbers/report_text.h"
 
@@ -24,6 +25,7 @@ bool runReportCommand(Session& s, Ports& ports, const ReportOptions& options, bo
     request.overwritePrompt = true;
     const auto path = ports.prompter.chooseSaveFile(request);
     if (!path) return false;
+    if (refuseSessionFileAsOutput(s, ports, *path, "Impossível Salvar")) return false;
 
     std::string error;
     if (!writeReportFile(s, *path, html, options, error)) {

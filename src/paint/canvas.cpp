@@ -219,10 +219,25 @@ struct Canvas::State {
         return *face;
     }
 
-    // One-pixel line without its end point (Bresenham).
+    // One-pixel line without its end point (Bresenham). A line whose ends are both inside
+    // the picture lies inside it whole: its pixels go in without a check each.
     void thinLine(int x1, int y1, int x2, int y2, std::uint32_t v) {
         int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
         int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1, err = dx + dy;
+        if (inside(x1, y1) && inside(x2, y2)) {
+            // The same steps, one pixel per step in the longer direction, taken with masks:
+            // a near-diagonal line would otherwise guess wrong at every other pixel.
+            std::uint32_t* p = row(y1) + x1;
+            const qsizetype stepY = sy * stride;
+            for (int n = std::max(dx, -dy); n > 0; --n) {
+                *p = v;
+                const int e2 = 2 * err;
+                const int mx = e2 >= dy ? -1 : 0, my = e2 <= dx ? -1 : 0;
+                err += (dy & mx) + (dx & my);
+                p += (sx & mx) + (stepY & my);
+            }
+            return;
+        }
         while (x1 != x2 || y1 != y2) {
             plot(x1, y1, v);
             int e2 = 2 * err;

@@ -96,9 +96,18 @@ TEST(PaintMarkers, NumberMarkerIsTheTextRingedByItsOutline) {
         std::uint32_t shape;
         const char* text;
         Colour colour;
-    } cases[] = {{27, "7", 0x00FFFF}, {30, "10", 0x0000FF}, {20, "0", 0xFFFFFF}, {119, "99", 0x6060FF}};
+        std::uint32_t x = 120;
+    } cases[] = {{27, "7", 0x00FFFF},
+                 {30, "10", 0x0000FF},
+                 {20, "0", 0xFFFFFF},
+                 {119, "99", 0x6060FF},
+                 // Numbers of every length and sign, one cut by the left edge of the canvas.
+                 {20 + 1234567890u, "1234567890", 0x00FFFF, 3},
+                 {20u + 0x80000000u, "-2147483648", 0x0000FF},
+                 {19, "-1", 0xFF0000, 328},
+                 {20 + 80808u, "80808", 0x000000}};
     for (const auto& c : cases) {
-        const QImage img = painted({markAt(120, 80, {c.shape, c.colour})});
+        const QImage img = painted({markAt(c.x, 80, {c.shape, c.colour})});
         const Colour outline = outlineColour(c.colour);
         const QImage expected = drawn([&](Canvas& cv) {
             cv.setFont(labelFont());
@@ -106,9 +115,9 @@ TEST(PaintMarkers, NumberMarkerIsTheTextRingedByItsOutline) {
             cv.setTextColour(outline);
             for (const auto& [dx, dy] : {std::pair{-4, -4}, {-6, -6}, {-6, -4}, {-4, -6},
                                         {-4, -5}, {-6, -5}, {-5, -4}, {-5, -6}})
-                cv.text(120 + dx, 80 + dy, c.text);
+                cv.text(static_cast<int>(c.x) + dx, 80 + dy, c.text);
             cv.setTextColour(c.colour);
-            cv.text(115, 75, c.text);
+            cv.text(static_cast<int>(c.x) - 5, 75, c.text);
         });
         EXPECT_EQ(img, expected) << c.text;
         EXPECT_GT(countChanged(img), 10) << c.text;

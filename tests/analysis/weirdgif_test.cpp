@@ -86,9 +86,9 @@ std::string encode(const Picture& p, bool interlace = true, GifProgress* progres
     return out;
 }
 
-// The file as the format choices describe it, transcribed literally: a linear colour search,
-// a bit-at-a-time accumulator and a packet buffer filled one byte at a time. Slow, but it takes
-// none of the encoder's shortcuts, so the two must agree byte for byte.
+// The same file written the slow, obvious way: a linear colour search, a bit-at-a-time
+// accumulator and a packet buffer filled one byte at a time. It takes none of the encoder's
+// shortcuts, so the two must agree byte for byte.
 std::string referenceGif(const Picture& p, bool interlace) {
     std::vector<std::uint32_t> table;
     for (std::uint32_t c : p.px)
@@ -315,7 +315,7 @@ TEST(WeirdGif, InterlacedRowsComeInFourPasses) {
     }
 }
 
-TEST(WeirdGif, BytesMatchALiteralTranscriptionOfTheFormat) {
+TEST(WeirdGif, BytesMatchTheSlowObviousEncoder) {
     Picture everyColour{257, 3, {}};  // exactly 256 colours
     for (int i = 0; i < 257 * 3; ++i) everyColour.px.push_back(static_cast<std::uint32_t>((i * 7) % 256) * 0x010101u);
     const struct {

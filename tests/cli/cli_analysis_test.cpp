@@ -3,6 +3,7 @@
 #include "analysis/marked_events.h"
 #include "files/session_file.h"
 #include "model/cp1252.h"
+#include "model/program_state.h"
 #include "model/session.h"
 #include "cli/cli_run.h"
 #include "support/fakes.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 
 #include "analysis/analysis_picture.h"
+#include "analysis/batch_output.h"
 #include "analysis/gif_export.h"
 #include "analysis/weirdgif.h"
 
@@ -185,9 +187,30 @@ TEST_F(CliAnalysis, BatchWritesItsFilesIntoTheFolder) {
                                                "JOGO1000.gif", "JOGO700.gif"}));
     EXPECT_EQ(gifSize(test::readFile(dir.path("out/JOGO700.gif"))), (std::pair{600, 311}));
 
+    // The files are the desktop's batch with the attack on the right, and the attack shows.
+    auto desktopBatch = [&](std::uint32_t attack, const std::string& folder) {
+        std::filesystem::create_directory(folder);
+        Session s = session(SportKind::Soccer);
+        ProgramState state;
+        state.attackIndication = attack;
+        GifProgress progress;
+        const BatchResult result = runBatchOutput(s, state, "JOGO", 600, folder, progress);
+        EXPECT_TRUE(result.ok) << result.error;
+    };
+    desktopBatch(1, dir.path("right"));
+    desktopBatch(2, dir.path("none"));
+    int differsFromNone = 0;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::string written = test::readFile(dir.path("out/" + name));
+        EXPECT_EQ(written, test::readFile(dir.path("right/" + name)));
+        differsFromNone += written != test::readFile(dir.path("none/" + name));
+    }
+    EXPECT_EQ(differsFromNone, static_cast<int>(names.size())) << "every picture shows the attack";
+
     // A folder that is not there stops the batch with a message naming the file.
     const test::CliResult missing = test::runCli(
-        {"batch", in, "--prefix", "JOGO", "--width", "600", "--dir", dir.path("none")});
+        {"batch", in, "--prefix", "JOGO", "--width", "600", "--dir", dir.path("absent")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("JOGO000.gif"), std::string::npos) << missing.err;
     EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1) << missing.err;

@@ -1,5 +1,6 @@
 #include "cli/cli_run.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,7 +10,7 @@
 
 namespace vexto::test {
 
-CliResult runCli(const std::vector<std::string>& args) {
+CliResult runCli(const std::vector<std::string>& args, const CliLimits& limits) {
     TempDir dir;
     std::string outPath = dir.path("out"), errPath = dir.path("err");
     CliResult r;
@@ -19,6 +20,14 @@ CliResult runCli(const std::vector<std::string>& args) {
         int e = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(o, 1);
         dup2(e, 2);
+        if (limits.fileSizeBytes >= 0) {
+            rlimit l{};
+            getrlimit(RLIMIT_FSIZE, &l);
+            l.rlim_cur = static_cast<rlim_t>(limits.fileSizeBytes);
+            setrlimit(RLIMIT_FSIZE, &l);
+        }
+        // A program that hangs (a FIFO without a writer) ends the test instead of blocking it.
+        alarm(limits.seconds);
         std::vector<char*> argv;
         std::string exe = VEXTO_CLI;
         argv.push_back(exe.data());
@@ -30,7 +39,7 @@ CliResult runCli(const std::vector<std::string>& args) {
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
     r.out = readFile(outPath);
     r.err = readFile(errPath);
     return r;

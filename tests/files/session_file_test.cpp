@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <functional>
 
 #include "file_fixtures.h"
+#include "files/event_sequence_import.h"
 #include "files/session_file.h"
 #include "support/fakes.h"
 
@@ -22,7 +25,7 @@ TEST(SessionFile, ExampleIsWrittenByteForByte) {
     ASSERT_EQ(expected.size(), 2744u);
     const std::string written = serializeSession(exampleSession());
     EXPECT_EQ(written, expected);
-    // The section starts the layout gives.
+    // Where the action count, the event count and the roster count lie.
     EXPECT_EQ(written.substr(2052, 4), le32(9));
     EXPECT_EQ(written.substr(2056 + 24 * 9, 4), le32(2));
     EXPECT_EQ(written.substr(2276 + 40, 4), le32(3));
@@ -329,7 +332,9 @@ TEST(SessionFile, FailedSaveKeepsTheOldFileAndTheUnsavedState) {
     ASSERT_EQ(fp.prompter.asked.size(), 1u);
     EXPECT_EQ(fp.prompter.last().title, "Impossível Salvar");
     EXPECT_EQ(fp.prompter.last().icon, MessageIcon::Error);
-    EXPECT_EQ(fp.prompter.last().text.rfind("Não foi possível salvar \"" + path + "\": ", 0), 0u);
+    EXPECT_EQ(fp.prompter.last().text,
+              "Não foi possível salvar \"" + path + "\": o arquivo passaria do tamanho máximo permitido");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.dir()), {}), 1) << "no temporary is left";
     EXPECT_TRUE(fp.observer.titles.empty());
 
     // Save As into a folder that does not exist keeps the old name too.
@@ -338,6 +343,34 @@ TEST(SessionFile, FailedSaveKeepsTheOldFileAndTheUnsavedState) {
     EXPECT_EQ(s.sessionFileName, path);
     EXPECT_EQ(fp.prompter.last().text,
               "Não foi possível salvar \"" + dir.path("nao/existe.vxs") + "\": o arquivo ou a pasta não existe");
+}
+
+// A folder that cannot hold the file, whoever runs the test: a path through a regular file.
+TEST(SessionFile, SaveWhereNoFileCanBeFailsAndKeepsTheUnsavedState) {
+    test::TempDir dir;
+    test::writeFile(dir.path("arquivo"), "comum");
+    const std::string path = dir.path("arquivo/jogo.vxs");
+    Session s = exampleSession();
+    s.sessionFileName = path;
+    s.modified = true;
+    test::FakePorts fp;
+    EXPECT_FALSE(saveSession(s, fp.ports, false));
+    EXPECT_TRUE(s.modified);
+    EXPECT_EQ(test::readFile(dir.path("arquivo")), "comum");
+    ASSERT_EQ(fp.prompter.asked.size(), 1u);
+    EXPECT_EQ(fp.prompter.last().title, "Impossível Salvar");
+    EXPECT_EQ(fp.prompter.last().text,
+              "Não foi possível salvar \"" + path + "\": uma parte do caminho não é uma pasta");
+
+    // A session file marked read-only is not replaced either, whoever runs the program.
+    const std::string locked = dir.path("protegido.vxs");
+    test::writeFile(locked, "antigo");
+    chmod(locked.c_str(), 0444);
+    s.sessionFileName = locked;
+    EXPECT_FALSE(saveSession(s, fp.ports, false));
+    EXPECT_TRUE(s.modified);
+    EXPECT_EQ(test::readFile(locked), "antigo");
+    EXPECT_EQ(fp.prompter.last().text, "Não foi possível salvar \"" + locked + "\": o arquivo é somente leitura");
 }
 
 TEST(SessionFile, SaveIntoAReadOnlyFolderFails) {
@@ -416,6 +449,57 @@ TEST(SessionFile, FailingAutosaveIsReportedOnceUntilItWorksAgain) {
     s.sessionFileName = dir.path("outra/auto.vxs");
     EXPECT_FALSE(round());
     EXPECT_EQ(fp.prompter.asked.size(), 2u);
+}
+
+// The session keeps at most 299 characters of file name; a longer one is refused where it
+// would enter (save, load, import), and the session stays as it was.
+TEST(SessionFile, FileNamesPastTheSessionLimitAreRefused) {
+    test::TempDir dir;
+    // Characters, not bytes: each "ç" is two bytes.
+    const std::string folder = dir.path(std::string(200, 'p'));
+    std::filesystem::create_directory(folder);
+    auto pathOf = [&](std::size_t characters) {
+        std::string p = folder + "/";
+        const std::size_t used = p.size() + 4;  // ".vxs"
+        for (std::size_t i = used; i < characters; ++i) p += "ç";
+        return p + ".vxs";
+    };
+    const std::string fits = pathOf(299), tooLong = pathOf(300);
+    ASSERT_TRUE(fitsSessionFileName(fits));
+    ASSERT_FALSE(fitsSessionFileName(tooLong));
+    EXPECT_GT(fits.size(), 299u);
+
+    Session s = exampleSession();
+    s.modified = true;
+    test::FakePorts fp;
+    fp.prompter.files = {fits, tooLong};
+    ASSERT_TRUE(saveSession(s, fp.ports, true));
+    EXPECT_EQ(s.sessionFileName, fits);
+    s.modified = true;
+    EXPECT_FALSE(saveSession(s, fp.ports, true));
+    EXPECT_EQ(s.sessionFileName, fits);
+    EXPECT_TRUE(s.modified);
+    EXPECT_FALSE(std::filesystem::exists(tooLong));
+    EXPECT_EQ(fp.prompter.last().text,
+              "Não foi possível salvar \"" + tooLong + "\": o nome do arquivo tem mais de 299 caracteres");
+
+    // A file of that name made some other way is not loaded nor imported.
+    test::writeFile(tooLong, exampleSessionBytes());
+    for (const auto& load : {std::function<bool(Session&, Ports&, const std::string&)>(loadSessionFile),
+                             std::function<bool(Session&, Ports&, const std::string&)>(importEventSequenceFile)}) {
+        Session t = test::busySession();
+        const std::string before = test::snapshot(t);
+        test::FakePorts lp;
+        EXPECT_FALSE(load(t, lp.ports, tooLong));
+        EXPECT_EQ(test::snapshot(t), before);
+        ASSERT_EQ(lp.prompter.asked.size(), 1u);
+        EXPECT_EQ(lp.prompter.last().text,
+                  "Não foi possível abrir \"" + tooLong + "\": o nome do arquivo tem mais de 299 caracteres");
+    }
+    test::FakePorts lp;
+    Session t;
+    EXPECT_TRUE(loadSessionFile(t, lp.ports, fits));
+    EXPECT_EQ(t.sessionFileName, fits);
 }
 
 }  // namespace

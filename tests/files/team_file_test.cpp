@@ -30,7 +30,7 @@ TEST(TeamFile, ThreePlayersTwoButtonsIs428BytesAndIsTheTailOfTheSessionFile) {
     ASSERT_EQ(team, test::exampleTeamBytes());
     ASSERT_EQ(team.size(), 428u);
     EXPECT_EQ(team.substr(160, 4), le32(2));
-    // Sections 7-10 of a session file, cut out, are a team file.
+    // The team at the end of a session file, cut out, is a team file.
     const std::string tail = serializeSession(s).substr(2744 - 428);
     EXPECT_EQ(tail, team);
     std::vector<Player> players;
@@ -139,6 +139,44 @@ TEST(TeamFile, MissingFileAndUnwritableTargetAreReported) {
     EXPECT_EQ(fp.prompter.last().text,
               "Não foi possível salvar \"" + dir.path("nao/ha.pse") + "\": o arquivo ou a pasta não existe");
     EXPECT_EQ(test::snapshot(s), before);
+}
+
+// The 132-byte button record as the files hold it: window 0, spare text at 4, name at 28,
+// number text at 78, number at 128. Text fields are read up to their NUL and written
+// zero-padded; a field without a NUL keeps all but its last byte, the room of the NUL.
+TEST(TeamFile, ButtonRecordsHoldTheirFieldsAtFixedPlaces) {
+    Session s;
+    s.buttons.buttons = {PlayerButton{}};
+    const std::string written = serializeTeam(s);
+    ASSERT_EQ(written.size(), 8u + 132u);
+    const std::string record = written.substr(8);
+    EXPECT_EQ(record.substr(0, 4), le32(0));
+    EXPECT_EQ(record.substr(4, 24), test::field("F18", 24));
+    EXPECT_EQ(record.substr(28, 50), test::field("NEW", 50));
+    EXPECT_EQ(record.substr(78, 50), test::field("Empty", 50));
+    EXPECT_EQ(record.substr(128, 4), le32(0));
+
+    std::string odd = record;
+    odd.replace(0, 4, le32(0x12345678));                       // a window handle of another run
+    odd.replace(28, 50, std::string(50, 'Z'));                  // a name without its NUL
+    odd.replace(78, 50, test::field(std::string("9\0lixo", 6), 50));  // bytes after the NUL
+    odd.replace(128, 4, le32(42));
+    std::vector<Player> players;
+    std::vector<PlayerButton> buttons;
+    std::string error;
+    ASSERT_TRUE(parseTeamFile(le32(0) + le32(1) + odd, players, buttons, error)) << error;
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0].nameText(), std::string(49, 'Z'));
+    EXPECT_EQ(buttons[0].numberTextText(), "9");
+    EXPECT_EQ(buttons[0].number, 42);
+
+    Session again;
+    again.buttons.buttons = buttons;
+    const std::string rewritten = serializeTeam(again).substr(8);
+    EXPECT_EQ(rewritten.substr(0, 4), le32(0));
+    EXPECT_EQ(rewritten.substr(28, 50), std::string(49, 'Z') + std::string(1, '\0'));
+    EXPECT_EQ(rewritten.substr(78, 50), test::field("9", 50));
+    EXPECT_EQ(rewritten.substr(128, 4), le32(42));
 }
 
 }  // namespace

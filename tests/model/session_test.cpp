@@ -1,7 +1,6 @@
 // Sport change, event deletion and the team operations on a whole session.
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 #include "model/cp1252.h"
 #include "model/session.h"
@@ -186,23 +185,6 @@ TEST(PlayerButtons, RemovingTheTeamKeepsEventsAndStaleSlots) {
     EXPECT_TRUE(s.buttons.buttons.empty());
     EXPECT_FALSE(s.buttons.ready);
     EXPECT_EQ(s.events[0].player, 1u);
-}
-
-TEST(PlayerButtons, ImagesKeepEveryByte) {
-    PlayerButton b;
-    unsigned char image[PlayerButton::kImageSize];
-    b.writeImage(image);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(image + 4), 4), std::string("F18\0", 4));
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(image + 28), 4), std::string("NEW\0", 4));
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(image + 78), 6), std::string("Empty\0", 6));
-    image[28 + 49] = 'Z';  // a name field without its NUL is read to the field's end
-    image[128] = 0x2A;
-    PlayerButton back = PlayerButton::fromImage(image);
-    EXPECT_EQ(back.nameText(), std::string("NEW"));
-    EXPECT_EQ(back.number, 42);
-    unsigned char again[PlayerButton::kImageSize];
-    back.writeImage(again);
-    EXPECT_EQ(0, std::memcmp(image, again, sizeof image));
 }
 
 TEST(PlayerButtons, HeightStep) {

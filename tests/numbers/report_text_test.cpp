@@ -40,7 +40,7 @@ protected:
     Session s;
 };
 
-TEST_F(TextReport, WholeTeamSectionStartsAsDocumented) {
+TEST_F(TextReport, WholeTeamPartHasItsTitleAndOneRowPerAction) {
     const std::string expected = crlf(R"(;
 ; Relatório de Análise Numérica do Vexto
 ;

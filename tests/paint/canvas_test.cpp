@@ -288,9 +288,18 @@ TEST(CanvasBitmaps, PutAndOrCombineBitwiseAndClip) {
     EXPECT_EQ(c.pixel(1, 0), rgb(0x02, 0x30, 0x14));
     EXPECT_EQ(c.pixel(0, 1), rgb(0x02, 0x30, 0x14));
     EXPECT_EQ(c.pixel(3, 0), rgb(0x12, 0x34, 0x56));
+    // Wholly outside, an empty bitmap, an id that names no bitmap: nothing changes.
+    const QImage before = img.copy();
     c.putBitmap(100, 100, bmp);
+    c.orBitmap(-3, 0, bmp);
     c.putBitmap(0, 0, QImage());
-    c.andBitmap(0, 0, -12345);  // unknown id: nothing
+    c.andBitmap(0, 0, QImage());
+    for (const int unknown : {-12345, 0, 99999}) {
+        c.putBitmap(0, 0, unknown);
+        c.andBitmap(0, 0, unknown);
+        c.orBitmap(0, 0, unknown);
+    }
+    EXPECT_EQ(img, before);
 }
 
 // The canvas writes its pixels itself: a copy taken between calls keeps its picture, and

@@ -1,6 +1,7 @@
 #include "support/fakes.h"
 
 #include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,24 +12,25 @@
 
 namespace vexto::test {
 
+Answer ScriptedPrompter::nextAnswer(const std::string& title, const std::string& text, Answer refusal) {
+    if (answers.empty()) {
+        // A question the test did not script is a question nobody expected.
+        ADD_FAILURE() << "unexpected question \"" << title << "\": " << text;
+        return refusal;
+    }
+    const Answer a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
 bool ScriptedPrompter::askYesNo(const std::string& title, const std::string& text) {
     asked.push_back({"yesno", title, text, MessageIcon::Question, {}});
-    Answer a = Answer::Yes;
-    if (!answers.empty()) {
-        a = answers.front();
-        answers.pop_front();
-    }
-    return a == Answer::Yes;
+    return nextAnswer(title, text, Answer::No) == Answer::Yes;
 }
 
 Answer ScriptedPrompter::askYesNoCancel(const std::string& title, const std::string& text) {
     asked.push_back({"yesnocancel", title, text, MessageIcon::Question, {}});
-    Answer a = Answer::Yes;
-    if (!answers.empty()) {
-        a = answers.front();
-        answers.pop_front();
-    }
-    return a;
+    return nextAnswer(title, text, Answer::Cancel);
 }
 
 void ScriptedPrompter::message(MessageIcon icon, const std::string& title, const std::string& text) {

@@ -19,7 +19,7 @@ struct Asked {
 
 class ScriptedPrompter : public Prompter {
 public:
-    std::deque<Answer> answers;                      // for questions; Yes when empty
+    std::deque<Answer> answers;                      // for questions; none left fails the test
     std::deque<std::optional<std::string>> files;    // for file choosers; cancel when empty
     std::vector<Asked> asked;
 
@@ -32,6 +32,9 @@ public:
     std::vector<std::string> opened;
 
     const Asked& last() const { return asked.back(); }
+
+private:
+    Answer nextAnswer(const std::string& title, const std::string& text, Answer refusal);
 };
 
 class RecordingObserver : public SessionObserver {

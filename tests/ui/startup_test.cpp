@@ -96,7 +96,7 @@ TEST_F(UiFixture, ASessionNamedOnTheCommandLineOpensAsFromTheMenu) {
 
     // A file that is refused changes nothing and says why, as the menu's open does.
     test::writeFile(dir.path("ruim.vxs"), "xx");
-    startDesk(desk, window, {QString::fromStdString(dir.path("ruim.vxs"))}, journals);
+    EXPECT_FALSE(window.openSessionFile(QString::fromStdString(dir.path("ruim.vxs"))));
     EXPECT_EQ(prompter.last().title, "Impossível Abrir");
     EXPECT_EQ(desk.session().sessionFileName, path);
     desk.endJournal();
