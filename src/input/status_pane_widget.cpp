@@ -15,7 +15,7 @@ namespace vexto {
 
 class StatusPane::Body : public QWidget {
 public:
-    Body(StatusPane& pane) : QWidget(&pane), pane_(pane) {
+    explicit Body(StatusPane& pane) : QWidget(&pane), pane_(pane) {
         setObjectName(QStringLiteral("statusBody"));
         setAttribute(Qt::WA_OpaquePaintEvent);
         setCursor(Qt::ArrowCursor);
@@ -76,11 +76,10 @@ void StatusPane::paintBody(QWidget* body) {
 }
 
 void StatusPane::pressBody(QPoint client) {
-    if (!watchButtonHit(body_->width(), client.x(), client.y())) return;
-    openWatchMenu(client);
+    if (watchButtonHit(body_->width(), client.x(), client.y())) openWatchMenu();
 }
 
-void StatusPane::openWatchMenu(QPoint) {
+void StatusPane::openWatchMenu() {
     const Session& s = desk_.session();
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("watchMenu"));

@@ -5,8 +5,6 @@
 
 #include "input/watch_tally.h"
 
-class QMenu;
-
 namespace vexto {
 
 class Desk;
@@ -31,7 +29,7 @@ private:
     class Body;
     void paintBody(QWidget* body);
     void pressBody(QPoint client);
-    void openWatchMenu(QPoint client);
+    void openWatchMenu();
 
     Desk& desk_;
     Body* body_ = nullptr;
