@@ -1,12 +1,13 @@
 // The event sheet painted at the top of a million events against the same sheet scrolled to
 // the end (the baseline is the top, same run); the status pane's view with ten events
-// against a million.
+// against a million, counted afresh and through the running tally that a commit updates.
 #include <QImage>
 
 #include <benchmark/benchmark.h>
 
 #include "input/event_sheet_painter.h"
 #include "input/status_pane.h"
+#include "input/watch_tally.h"
 #include "model/session.h"
 
 namespace {
@@ -51,5 +52,21 @@ void BM_StatusView(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(vexto::statusView(s));
 }
 BENCHMARK(BM_StatusView)->Arg(10)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+// range(0): the number of events. One commit as the status pane sees it: the new row goes
+// into the tally and the view is taken with its counts.
+void BM_StatusAfterCommit(benchmark::State& state) {
+    vexto::Session s;
+    s.events = state.range(0) == 10 ? eventsOf(10) : million();
+    s.watchedAction = 1;
+    vexto::WatchTally tally;
+    benchmark::DoNotOptimize(tally.counts(s));
+    const std::size_t last = s.events.size() - 1;
+    for (auto _ : state) {
+        tally.inserted(s, last, 1);
+        benchmark::DoNotOptimize(vexto::statusView(s, tally.counts(s)));
+    }
+}
+BENCHMARK(BM_StatusAfterCommit)->Arg(10)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

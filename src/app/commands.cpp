@@ -22,6 +22,7 @@
 #include "input/clock_pane_widget.h"
 #include "input/comments_widgets.h"
 #include "input/event_sheet_widget.h"
+#include "input/set_clock_dialog.h"
 #include "input/status_pane_widget.h"
 #include "platform/qt_text.h"
 

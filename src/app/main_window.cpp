@@ -15,6 +15,7 @@
 #include "app/splash_window.h"
 #include "input/button_widgets.h"
 #include "input/clock_pane_widget.h"
+#include "input/comments_widgets.h"
 #include "input/event_sheet_widget.h"
 #include "input/field_pane_widget.h"
 #include "input/status_pane_widget.h"
@@ -58,6 +59,7 @@ MainWindow::MainWindow(Desk& desk, QWidget* parent) : QMainWindow(parent), desk_
     });
     connect(&desk_, &Desk::anonymousModeChanged, this, &MainWindow::updateChecks);
     connect(&desk_, &Desk::historyChanged, this, &MainWindow::updateHistoryItems);
+    connect(&desk_, &Desk::commentsLoaded, this, [this] { new CommentsWindow(desk_, this); });
 }
 
 MainWindow::~MainWindow() = default;

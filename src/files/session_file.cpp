@@ -424,4 +424,8 @@ bool autosaveTick(Session& s, Ports& ports, bool autosaveOn, AutosaveState& stat
     return true;
 }
 
+void autosaveHold(AutosaveState& state) {
+    if (state.ticks + 1 < kAutosaveTicks) ++state.ticks;
+}
+
 }  // namespace vexto

@@ -76,5 +76,8 @@ constexpr std::uint32_t kAutosaveTicks = 300;
 // One tick. Every 300th tick, with the autosave on and a session file name, the session is
 // saved without any dialog. Returns whether a file was written.
 bool autosaveTick(Session& s, Ports& ports, bool autosaveOn, AutosaveState& state);
+// A tick while the session must stay as it is (a dialog or question is open): it counts,
+// and a save that falls due waits for the first autosaveTick after it.
+void autosaveHold(AutosaveState& state);
 
 }  // namespace vexto

@@ -1,17 +1,96 @@
 #include "input/clock_pane_widget.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include "app/desk.h"
+#include "files/session_file.h"
+#include "input/bordered_canvas.h"
+#include "input/clock_pane.h"
+#include "input/clock_pane_painter.h"
+#include "model/field_input.h"
+#include "platform/qt_text.h"
 
 namespace vexto {
 
-// Built in full on the clock branch.
 ClockPane::ClockPane(Desk& desk, QWidget* parent) : QWidget(parent), desk_(desk) {
     setObjectName(QStringLiteral("ZarnoW5"));
+    setWindowTitle(QStringLiteral("Game Clock"));
+    setCursor(Qt::ArrowCursor);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    timer_.setObjectName(QStringLiteral("clockTimer"));
+    timer_.setInterval(1000);
+    connect(&timer_, &QTimer::timeout, this, &ClockPane::tick);
+    timer_.start();
+    connect(&desk_, &Desk::clockRepaint, this, &ClockPane::updateDisplay);
 }
-void ClockPane::updateDisplay() {}
-void ClockPane::tick() {}
-void ClockPane::paintEvent(QPaintEvent*) {}
-void ClockPane::mousePressEvent(QMouseEvent*) {}
-void ClockPane::mouseReleaseEvent(QMouseEvent*) {}
+
+void ClockPane::updateDisplay() {
+    Session& s = desk_.session();
+    updateClock(s, desk_.ports());
+    if (isVisible()) repaint();
+    if (!desk_.clockPaneShown) desk_.setTitle(qs(clockTitle(composeTitle(s.sessionFileName), s.clock)));
+}
+
+void ClockPane::tick() {
+    Session& s = desk_.session();
+    updateClock(s, desk_.ports());
+    // A running clock only needs the pane repainted; otherwise draw now (the title too).
+    if (heldButton_ == -1 && s.clock.running && !s.clock.paused && desk_.clockPaneShown)
+        update();
+    else
+        updateDisplay();
+    // Nothing changes under an open question or dialog: the autosave counts on and saves
+    // once it is closed, the click trail waits.
+    if (QApplication::activeModalWidget()) {
+        autosaveHold(desk_.autosave);
+        return;
+    }
+    if (trailAgeingAllowed(s, desk_.field())) ageClickTrail(desk_.field(), desk_.ports());
+    autosaveTick(s, desk_.ports(), desk_.autosaveOn, desk_.autosave);
+}
+
+void ClockPane::paintEvent(QPaintEvent*) {
+    Session& s = desk_.session();
+    updateClock(s, desk_.ports());
+    paintBorderedThroughCanvas(this, [&](Canvas& c) { paintClockPane(c, s.clock, heldButton_); });
+}
+
+void ClockPane::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint p = clientPoint(event->position());
+    heldButton_ = clockButtonAt(p.x(), p.y());
+    if (heldButton_ != -1) repaint();
+}
+
+void ClockPane::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || heldButton_ == -1) return;
+    const int held = heldButton_;
+    heldButton_ = -1;
+    repaint();
+    const QPoint p = clientPoint(event->position());
+    if (clockReleaseActs(p.x(), p.y(), held)) act(held);
+}
+
+void ClockPane::act(int button) {
+    Session& s = desk_.session();
+    Ports& ports = desk_.ports();
+    switch (button) {
+    case kClockStart:
+        startClock(s, ports);
+        break;
+    case kClockPause:
+        togglePauseClock(s, ports);
+        break;
+    case kClockReset:
+        if (desk_.prompter().askYesNo("Confirmação", "Você deseja resetar o relógio ?")) resetClock(s, ports);
+        break;
+    case kClockAdvance:
+        advancePeriod(s, ports);  // asks whether the attack direction changes too
+        break;
+    default:
+        break;
+    }
+}
 
 }  // namespace vexto

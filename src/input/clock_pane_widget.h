@@ -16,6 +16,9 @@ public:
     void updateDisplay();
     // One tick of the timer, as the timer runs it.
     void tick();
+    // The held button (0 to 3), or -1.
+    int heldButton() const { return heldButton_; }
+    const QTimer& timer() const { return timer_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -23,6 +26,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void act(int button);
+
     Desk& desk_;
     QTimer timer_;
     int heldButton_ = -1;

@@ -22,20 +22,28 @@ std::optional<std::int32_t> watchedActionForId(int id) {
     return std::nullopt;
 }
 
-StatusView statusView(const Session& s) {
+std::optional<std::uint32_t> watchedActionCode(const Session& s) {
+    const std::int32_t k = s.watchedAction;
+    if (k < 1 || static_cast<std::size_t>(k) > s.actions.size()) return std::nullopt;
+    return s.actions[static_cast<std::size_t>(k) - 1].code;
+}
+
+StatusView statusView(const Session& s, const OutcomeCounts& watched) {
     StatusView v;
     v.attackDirection = s.attackDirection;
-    const std::int32_t k = s.watchedAction;
-    if (k < 1 || static_cast<std::size_t>(k) > s.actions.size()) return v;
-    const ActionDef& a = s.actions[static_cast<std::size_t>(k) - 1];
-    v.watchedName = a.name;
+    if (!watchedActionCode(s)) return v;
+    v.watchedName = s.actions[static_cast<std::size_t>(s.watchedAction) - 1].name;
     if (!s.events.empty()) {
-        const OutcomeCounts c = countOutcomes(s.events, a.code, std::nullopt);
         v.hasCounts = true;
-        v.correct = c.correct;
-        v.wrong = c.wrong;
+        v.correct = watched.correct;
+        v.wrong = watched.wrong;
     }
     return v;
+}
+
+StatusView statusView(const Session& s) {
+    const std::optional<std::uint32_t> code = watchedActionCode(s);
+    return statusView(s, code ? countOutcomes(s.events, *code, std::nullopt) : OutcomeCounts{});
 }
 
 std::string watchCountsText(std::uint32_t correct, std::uint32_t wrong) {

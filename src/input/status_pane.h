@@ -5,6 +5,7 @@
 #include <string>
 
 #include "input/pixel_geometry.h"
+#include "numbers/outcome_counts.h"
 
 namespace vexto {
 
@@ -33,6 +34,10 @@ struct StatusView {
 };
 // A watched action past the end of the table (the table was edited shorter) shows as none.
 StatusView statusView(const Session& s);
+// The same with the watched action's counts already at hand (a running tally).
+StatusView statusView(const Session& s, const OutcomeCounts& watched);
+// The code of the watched action, or nothing when none (or none in the table) is watched.
+std::optional<std::uint32_t> watchedActionCode(const Session& s);
 // "3 / 1 (4)".
 std::string watchCountsText(std::uint32_t correct, std::uint32_t wrong);
 

@@ -223,7 +223,9 @@ void startClock(Session& s, Ports& ports) {
 
 void togglePauseClock(Session& s, Ports& ports) {
     GameClock c = s.clock;
-    c.togglePause(ports.time.now());
+    const std::int64_t now = ports.time.now();
+    c.update(now);  // pause at the time of the press, not at the last redraw
+    c.togglePause(now);
     changeClock(s, ports, c, "relógio pausado");
 }
 

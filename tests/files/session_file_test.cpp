@@ -422,6 +422,27 @@ TEST(SessionFile, AutosaveEveryThreeHundredTicks) {
     EXPECT_EQ(test::readFile(empty.sessionFileName).size(), 2068u + 9 * 24);  // the soccer actions, nothing else
 }
 
+TEST(SessionFile, AutosaveDueWhileHeldWaitsForTheFirstFreeTick) {
+    test::TempDir dir;
+    test::FakePorts fp;
+    Session s = exampleSession();
+    s.sessionFileName = dir.path("auto.vxs");
+    s.modified = true;
+    AutosaveState ticks;
+    for (int i = 1; i < 250; ++i) ASSERT_FALSE(autosaveTick(s, fp.ports, true, ticks));
+    for (int i = 0; i < 400; ++i) autosaveHold(ticks);  // a question stays open for minutes
+    EXPECT_TRUE(test::readFile(s.sessionFileName).empty());
+    EXPECT_TRUE(s.modified);
+    EXPECT_TRUE(autosaveTick(s, fp.ports, true, ticks)) << "the save that fell due comes at once";
+    EXPECT_FALSE(s.modified);
+    // And the count starts over from there.
+    s.modified = true;
+    for (int i = 1; i < 300; ++i) ASSERT_FALSE(autosaveTick(s, fp.ports, true, ticks));
+    autosaveHold(ticks);
+    EXPECT_TRUE(s.modified);
+    EXPECT_TRUE(autosaveTick(s, fp.ports, true, ticks));
+}
+
 TEST(SessionFile, FailingAutosaveIsReportedOnceUntilItWorksAgain) {
     test::TempDir dir;
     test::FakePorts fp;

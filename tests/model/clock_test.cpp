@@ -28,6 +28,20 @@ TEST(GameClock, CountsFromTheSystemTimeAndPausesWhereLastUpdated) {
     EXPECT_EQ(std::make_pair(c.minutes, c.seconds), std::make_pair(3u, 20u));
 }
 
+TEST(ClockCommands, PauseFreezesTheTimeOfThePressNotOfTheLastRedraw) {
+    FakePorts f;
+    Session s;
+    startClock(s, f.ports);
+    f.time.t += 65;  // no redraw brought the clock up to date meanwhile
+    togglePauseClock(s, f.ports);
+    EXPECT_EQ(std::make_pair(s.clock.minutes, s.clock.seconds), std::make_pair(1u, 5u));
+    f.time.t += 100;
+    togglePauseClock(s, f.ports);
+    f.time.t += 2;
+    updateClock(s, f.ports);
+    EXPECT_EQ(std::make_pair(s.clock.minutes, s.clock.seconds), std::make_pair(1u, 7u));
+}
+
 TEST(GameClock, SetWhileRunningCountsOnFromTheSetTime) {
     GameClock c;
     c.start(100);

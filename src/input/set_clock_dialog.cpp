@@ -1,0 +1,71 @@
+#include "input/set_clock_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/desk.h"
+
+namespace vexto {
+
+std::uint32_t unsignedField(const QString& text) {
+    const QString t = text.trimmed();
+    for (QChar ch : t)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return 0;  // no sign, no other digits
+    bool ok = false;
+    const uint v = t.toUInt(&ok);
+    return ok ? v : 0;
+}
+
+SetClockDialog::SetClockDialog(Desk& desk, QWidget* owner) : QDialog(owner), desk_(desk) {
+    setWindowTitle(QStringLiteral("Acertar Relógio"));
+    Session& s = desk_.session();
+    updateClock(s, desk_.ports());
+
+    auto field = [this](const char* name, std::uint32_t value) {
+        auto* e = new QLineEdit(QString::number(value), this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setMaxLength(10);
+        return e;
+    };
+    period_ = field("edit101", s.clock.period);
+    minutes_ = field("edit102", s.clock.minutes);
+    seconds_ = field("edit103", s.clock.seconds);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Período"), this), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Minutos"), this), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Segundos"), this), 0, 2);
+    grid->addWidget(period_, 1, 0);
+    grid->addWidget(minutes_, 1, 1);
+    grid->addWidget(seconds_, 1, 2);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole);
+    ok->setObjectName(QStringLiteral("button1"));
+    cancel->setObjectName(QStringLiteral("button2"));
+    ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(grid);
+    all->addWidget(buttons);
+    setTabOrder(period_, minutes_);
+    setTabOrder(minutes_, seconds_);
+    period_->setFocus();
+    period_->selectAll();
+}
+
+void SetClockDialog::accept() {
+    // The clock pane redraws when the core announces the new clock.
+    setClock(desk_.session(), desk_.ports(), unsignedField(period_->text()), unsignedField(minutes_->text()),
+             unsignedField(seconds_->text()));
+    QDialog::accept();
+}
+
+}  // namespace vexto
