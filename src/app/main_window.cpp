@@ -27,6 +27,13 @@ namespace {
 
 QRect qrect(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
 
+// A rebuilt column's old button may be the one whose click caused the rebuild (a
+// substitution): it goes once its event has returned.
+void retire(QWidget* button) {
+    button->hide();
+    button->deleteLater();
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Desk& desk, QWidget* parent) : QMainWindow(parent), desk_(desk) {
@@ -252,7 +259,7 @@ void MainWindow::relayout() {
 }
 
 void MainWindow::rebuildActionButtons() {
-    for (ActionButtonWidget* b : actionButtons_) delete b;
+    for (ActionButtonWidget* b : actionButtons_) retire(b);
     actionButtons_.clear();
     if (!desk_.layoutCreated) return;
     const Session& s = desk_.session();
@@ -265,7 +272,7 @@ void MainWindow::rebuildActionButtons() {
 }
 
 void MainWindow::rebuildPlayerButtons() {
-    for (PlayerButtonWidget* b : playerButtons_) delete b;
+    for (PlayerButtonWidget* b : playerButtons_) retire(b);
     playerButtons_.clear();
     if (!desk_.layoutCreated) return;
     const Session& s = desk_.session();
