@@ -253,6 +253,7 @@ void MainWindow::relayout() {
             clock_->updateDisplay();
     }
     desk_.field().trail.clear();  // its points are window pixels
+    Q_EMIT desk_.fieldRepaint();
     if (field_) field_->setGeometry(qrect(l.fieldPane));
     if (sheet_ && desk_.sheetShown) sheet_->setGeometry(qrect(l.eventSheet));
     if (status_ && desk_.statusShown) status_->setGeometry(qrect(l.statusPane));

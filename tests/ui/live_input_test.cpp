@@ -228,6 +228,16 @@ TEST_F(LiveInput, TheFieldShowsWhatItsPainterDrawsInsideABlackBorder) {
     EXPECT_EQ(at(field()->picture(), 40, 60), rgb(0, 0, 0)) << "the trail dot stays until it ages";
 }
 
+TEST_F(LiveInput, AResizeOfTheDeskWipesTheTrailFromThePicture) {
+    clickField({300, 200});
+    ASSERT_EQ(at(field()->picture(), 300, 200), rgb(0, 0, 0));
+    const QRect pane = field()->geometry();
+    setClientSize(1024, 650);
+    ASSERT_EQ(field()->geometry(), pane) << "the field's size follows the desk's width only";
+    EXPECT_TRUE(desk.field().trail.empty());
+    EXPECT_NE(at(field()->picture(), 300, 200), rgb(0, 0, 0));
+}
+
 // Runs `act` once the modal dialog it opens is up, then lets `inDialog` work in it.
 template <typename Act, typename InDialog>
 void withModalDialog(Act act, InDialog inDialog) {
