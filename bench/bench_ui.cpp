@@ -37,7 +37,6 @@ struct LiveDesk {
         startClock(s, desk.ports());
         s.recording.clockPromptArmed = false;
         // A long match, as a session file would bring it.
-        s.events.reserve(events + 1'000'000);
         for (std::size_t k = 0; k < events; ++k)
             s.events.append({static_cast<std::uint32_t>(k % 23), 1, static_cast<std::uint8_t>(k / 60 % 60),
                              static_cast<std::uint8_t>(k % 60), 7000u + static_cast<std::uint32_t>(k % 8),

@@ -238,6 +238,32 @@ TEST_F(LiveInput, AResizeOfTheDeskWipesTheTrailFromThePicture) {
     EXPECT_NE(at(field()->picture(), 300, 200), rgb(0, 0, 0));
 }
 
+TEST_F(LiveInput, AnAgedTrailPointAndAMovedRingLeaveThePicture) {
+    clickField({300, 200});
+    time.t += kTrailSeconds;
+    ASSERT_TRUE(ageClickTrail(desk.field(), desk.ports()));  // as the clock's tick does it
+    EXPECT_NE(at(field()->picture(), 300, 200), rgb(0, 0, 0));
+
+    const QSize c = field()->clientSize();
+    FieldInput& f = desk.field();
+    f.highlightOn = true;
+    f.highlightX = 100;
+    f.highlightY = 50;
+    Q_EMIT desk.selectionChanged(-1, 0);
+    const PixelPoint first = highlightPixel(c.width(), c.height(), s().sport, 100, 50);
+    EXPECT_EQ(at(field()->picture(), first.x - 4, first.y), kOrange);
+    f.eraseOldPending = true;
+    f.oldX = f.highlightX;
+    f.oldY = f.highlightY;
+    f.highlightX = 250;
+    f.highlightY = 150;
+    Q_EMIT desk.selectionChanged(0, 1);
+    const PixelPoint second = highlightPixel(c.width(), c.height(), s().sport, 250, 150);
+    EXPECT_EQ(at(field()->picture(), second.x - 4, second.y), kOrange);
+    EXPECT_NE(at(field()->picture(), first.x - 4, first.y), kOrange);
+    EXPECT_FALSE(f.eraseOldPending);
+}
+
 // Runs `act` once the modal dialog it opens is up, then lets `inDialog` work in it.
 template <typename Act, typename InDialog>
 void withModalDialog(Act act, InDialog inDialog) {
