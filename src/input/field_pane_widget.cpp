@@ -56,6 +56,7 @@ QPoint clientPoint(const QMouseEvent* event) { return event->position().toPoint(
 
 FieldPane::FieldPane(Desk& desk, QWidget* parent) : QWidget(parent), desk_(desk) {
     setObjectName(QStringLiteral("ZarnoW2"));
+    setWindowTitle(QStringLiteral("Field"));
     setAttribute(Qt::WA_OpaquePaintEvent);  // every paint covers the whole area it repaints
     setCursor(closedCrossHair());
     for (auto signal : {&Desk::fieldRepaint, &Desk::sportChanged, &Desk::recordingChanged, &Desk::eventsReset})
