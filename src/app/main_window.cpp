@@ -29,6 +29,13 @@ namespace {
 
 QRect qrect(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
 
+// A rebuilt column's old button may be the one whose click caused the rebuild (a
+// substitution): it goes once its event has returned.
+void retire(QWidget* button) {
+    button->hide();
+    button->deleteLater();
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Desk& desk, QWidget* parent) : QMainWindow(parent), desk_(desk) {
@@ -254,13 +261,14 @@ void MainWindow::relayout() {
             clock_->updateDisplay();
     }
     desk_.field().trail.clear();  // its points are window pixels
+    Q_EMIT desk_.fieldRepaint();
     if (field_) field_->setGeometry(qrect(l.fieldPane));
     if (sheet_ && desk_.sheetShown) sheet_->setGeometry(qrect(l.eventSheet));
     if (status_ && desk_.statusShown) status_->setGeometry(qrect(l.statusPane));
 }
 
 void MainWindow::rebuildActionButtons() {
-    for (ActionButtonWidget* b : actionButtons_) delete b;
+    for (ActionButtonWidget* b : actionButtons_) retire(b);
     actionButtons_.clear();
     if (!desk_.layoutCreated) return;
     const Session& s = desk_.session();
@@ -273,7 +281,7 @@ void MainWindow::rebuildActionButtons() {
 }
 
 void MainWindow::rebuildPlayerButtons() {
-    for (PlayerButtonWidget* b : playerButtons_) delete b;
+    for (PlayerButtonWidget* b : playerButtons_) retire(b);
     playerButtons_.clear();
     if (!desk_.layoutCreated) return;
     const Session& s = desk_.session();

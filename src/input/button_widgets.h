@@ -15,6 +15,7 @@ class ActionButtonWidget : public QWidget {
 public:
     ActionButtonWidget(Desk& desk, std::size_t index, QWidget* parent);
     std::size_t index() const { return index_; }
+    int pressedHalf() const { return pressedHalf_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +33,7 @@ class PlayerButtonWidget : public QWidget {
 public:
     PlayerButtonWidget(Desk& desk, std::size_t index, QWidget* parent);
     std::size_t index() const { return index_; }
+    bool isPressed() const { return pressed_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,6 +41,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void substitute();
+
     Desk& desk_;
     std::size_t index_;
     bool pressed_ = false;

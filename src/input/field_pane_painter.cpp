@@ -16,6 +16,10 @@ constexpr std::uint32_t kNoAttackIndication = 2;
 void paintFieldPane(Canvas& c, const FieldPaneView& v) {
     paintField(c, v.sport, v.attackIndication);
     if (v.insertMode) c.putBitmap(5, 5, kInsertBadgeBitmap);
+    paintFieldPaneMarks(c, v);
+}
+
+void paintFieldPaneMarks(Canvas& c, const FieldPaneView& v) {
     if (!v.trail.empty() || v.carry) {
         c.setPen({pane::kWhite, 1, false});
         c.setBrush({pane::kBlack, false});

@@ -34,6 +34,10 @@ CarryPoint stampedPoint(const Session& s, int x, int y) {
 
 FieldPoint windowToField(int x, int y, int cw, int ch, SportKind sport, std::uint32_t attackDirection) {
     const SportInfo& info = sportInfo(sport);
+    // The pane keeps the mouse during a drag, so points may lie outside it: they go to the
+    // nearest edge rather than becoming positions off the field.
+    x = std::clamp(x, 0, std::max(cw, 0));
+    y = std::clamp(y, 0, std::max(ch, 0));
     double fx = cw > 0 ? std::round(x * info.unitsX / cw) : 0.0;
     double fy = ch > 0 ? std::round(y * info.unitsY / ch) : 0.0;
     if (attackDirection == 1) {

@@ -53,6 +53,7 @@ struct FieldPoint {
 };
 
 // Window point to stored field units; turned by 180 degrees while attackDirection is 1.
+// Points outside the client area count as on its nearest edge.
 FieldPoint windowToField(int x, int y, int clientWidth, int clientHeight, SportKind sport,
                          std::uint32_t attackDirection);
 void fieldPress(Session& s, FieldInput& f, Ports& ports, int x, int y, int clientWidth, int clientHeight);

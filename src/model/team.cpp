@@ -2,6 +2,7 @@
 #include "model/cp1252.h"
 #include "model/ports.h"
 #include "model/session.h"
+#include "model/substitution.h"
 
 namespace vexto {
 
@@ -58,12 +59,7 @@ void restorePlayerButtons(Session& s, Ports& ports, std::vector<PlayerButton> im
 void substitutePlayer(Session& s, Ports& ports, std::int32_t targetNumber, const std::string& rosterLine) {
     if (s.buttons.buttons.empty()) return;
     TeamState t = currentTeam(s);
-    std::size_t target = 0;
-    for (std::size_t i = 0; i < t.buttons.size(); ++i)
-        if (t.buttons[i].number == targetNumber) {
-            target = i;
-            break;
-        }
+    const std::size_t target = substitutionTargetIndex(t.buttons, targetNumber);
     PlayerButton replacement = buttonFromText(rosterLine);
     PlayerButton& b = t.buttons[target];
     b.setName(replacement.nameText());

@@ -19,6 +19,11 @@ TEST(FieldInput, WindowPointsBecomeFieldUnitsTurnedWhenAttackingRightToLeft) {
         EXPECT_EQ(windowToField(c.x, c.y, kCw, kCh, SportKind::Soccer, c.direction), c.stored)
             << c.x << "," << c.y << " dir " << c.direction;
     }
+    // A drag keeps the mouse beyond the pane's edges: those points stay on the field.
+    for (auto c : {Case{-40, 500, 0, {0, 210}}, Case{-40, 500, 1, {330, 0}}, Case{9000, -1, 0, {330, 0}}}) {
+        EXPECT_EQ(windowToField(c.x, c.y, kCw, kCh, SportKind::Soccer, c.direction), c.stored)
+            << c.x << "," << c.y << " dir " << c.direction;
+    }
     // Basketball units.
     EXPECT_EQ(windowToField(603, 325, 603, 325, SportKind::Basketball, 0), (FieldPoint{330, 178}));
 }

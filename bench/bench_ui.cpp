@@ -1,0 +1,84 @@
+// One more event committed through the windows (player button, field click, action press and
+// release, then every pending paint and a repaint of the whole window) with a million events
+// in the session against the same with ten (the baseline, same run).
+#include <QApplication>
+#include <QTest>
+
+#include <cstdlib>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include "app/desk.h"
+#include "app/main_window.h"
+#include "model/session.h"
+#include "support/fakes.h"
+
+namespace vexto {
+namespace {
+
+struct LiveDesk {
+    test::ScriptedPrompter prompter;
+    test::ManualTime time;
+    Desk desk{prompter, time};
+    MainWindow window{desk};
+
+    explicit LiveDesk(std::size_t events) {
+        window.show();
+        for (int i = 0; i < 3; ++i) {
+            const QSize c = window.clientSize();
+            window.resize(window.width() + (1024 - c.width()), window.height() + (700 - c.height()));
+            QApplication::processEvents();
+        }
+        Session& s = desk.session();
+        startNewGame(s, desk.ports(), {}, 0);
+        window.createLayout();
+        rebuildPlayerButtons(s, desk.ports(), {"Ana, 7", "Bia, 9", "Caio, 10", "Duda, 11"});
+        startClock(s, desk.ports());
+        s.recording.clockPromptArmed = false;
+        // A long match, as a session file would bring it.
+        for (std::size_t k = 0; k < events; ++k)
+            s.events.append({static_cast<std::uint32_t>(k % 23), 1, static_cast<std::uint8_t>(k / 60 % 60),
+                             static_cast<std::uint8_t>(k % 60), 7000u + static_cast<std::uint32_t>(k % 8),
+                             static_cast<std::uint8_t>(k % 3 ? 3 : 4), static_cast<std::uint32_t>(k % 330),
+                             static_cast<std::uint32_t>(k % 210)});
+        announceNewSession(s, desk.ports(), false);
+        QApplication::processEvents();
+        window.repaint();
+    }
+
+    void commitOne(int k) {
+        QWidget* player = window.playerButtons()[static_cast<std::size_t>(k % 4)];
+        QTest::mouseClick(player, Qt::LeftButton, Qt::NoModifier, {20, 10});
+        QTest::mouseClick(window.fieldPane(), Qt::LeftButton, Qt::NoModifier, {100 + k % 500, 50 + k % 400});
+        QWidget* action = window.actionButtons()[static_cast<std::size_t>(k % 8)];
+        QTest::mouseClick(action, Qt::LeftButton, Qt::NoModifier, {action->width() - 5, 10});
+        QApplication::processEvents();
+        window.repaint();
+    }
+};
+
+// range(0): the events in the session before.
+void BM_CommitThroughWindows(benchmark::State& state) {
+    auto live = std::make_unique<LiveDesk>(static_cast<std::size_t>(state.range(0)));
+    const std::size_t before = live->desk.session().events.size();
+    int k = 0;
+    for (auto _ : state) live->commitOne(k++);
+    if (live->desk.session().events.size() != before + static_cast<std::size_t>(k))
+        state.SkipWithError("an event was not recorded");
+    live->desk.session().modified = false;
+}
+BENCHMARK(BM_CommitThroughWindows)->Arg(10)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vexto
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
