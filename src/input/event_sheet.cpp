@@ -29,6 +29,20 @@ std::int64_t topIndexAfterInsert(std::int64_t selected, std::int64_t count) {
     return settleTopIndex(std::max<std::int64_t>(selected - 3, 0), count);
 }
 
+int sheetRowsInView(int h) {
+    const PixelRect first = sheetRowRect(0);
+    return std::max((h - first.y - first.height) / kSheetRowStep + 1, 1);
+}
+
+std::int64_t topIndexShowing(std::int64_t row, std::int64_t top, std::int64_t count, int h) {
+    if (count <= 0) return 0;
+    row = std::clamp<std::int64_t>(row, 0, count - 1);
+    const int n = sheetRowsInView(h);
+    if (row < top) top = row;
+    else if (row >= top + n) top = row - n + 1;
+    return settleTopIndex(top, count);
+}
+
 std::int64_t scrollTopIndex(SheetScroll request, std::int64_t top, std::int64_t count, std::int64_t thumb) {
     const std::int64_t last = count - 2;  // the lowest first row a scroll down reaches
     switch (request) {

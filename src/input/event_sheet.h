@@ -25,6 +25,11 @@ std::int64_t settleTopIndex(std::int64_t topIndex, std::int64_t count);
 std::int64_t topIndexAfterAppend(std::int64_t count, int bodyClientHeight);
 // After an insert after the selected event: it shows as the fourth row.
 std::int64_t topIndexAfterInsert(std::int64_t selectedIndex, std::int64_t count);
+// Row windows whole inside a body of this client height (at least one).
+int sheetRowsInView(int bodyClientHeight);
+// The first row that puts event `row` in view: unchanged when it is already whole in view,
+// otherwise the least scroll that shows it (an undo or redo shows the row it changed).
+std::int64_t topIndexShowing(std::int64_t row, std::int64_t topIndex, std::int64_t count, int bodyClientHeight);
 
 enum class SheetScroll { LineUp, LineDown, PageUp, PageDown, ThumbPosition, ThumbTrack };
 // The first row after a scroll request; `thumb` is the scroll bar position for the thumb
