@@ -21,7 +21,9 @@ std::int64_t settleTopIndex(std::int64_t top, std::int64_t count) {
 
 std::int64_t topIndexAfterAppend(std::int64_t count, int bodyClientHeight) {
     const std::int64_t v = bodyClientHeight / kSheetRowStep - 1;
-    const std::int64_t top = count >= v ? std::clamp<std::int64_t>(count - v + 2, 0, std::max<std::int64_t>(count, 0)) : 0;
+    std::int64_t top = count >= v ? std::clamp<std::int64_t>(count - v + 2, 0, std::max<std::int64_t>(count, 0)) : 0;
+    // A body with room for fewer than three rows would be scrolled past the newest event.
+    if (count > 0) top = std::min(top, count - 1);
     return settleTopIndex(top, count);
 }
 

@@ -21,7 +21,8 @@ std::optional<std::int64_t> rowEvent(int row, std::int64_t topIndex, std::int64_
 
 // A plain refresh: a first row past the end goes back to the last event (never below 0).
 std::int64_t settleTopIndex(std::int64_t topIndex, std::int64_t count);
-// After an append: the newest events in view (v = body client height / 16 - 1 rows).
+// After an append: the newest events in view (v = body client height / 16 - 1 rows); in a
+// body too low for that, the newest event in the first row.
 std::int64_t topIndexAfterAppend(std::int64_t count, int bodyClientHeight);
 // After an insert after the selected event: it shows as the fourth row.
 std::int64_t topIndexAfterInsert(std::int64_t selectedIndex, std::int64_t count);

@@ -101,6 +101,7 @@ SheetBody::SheetBody(Desk& desk, QWidget* parent) : QAbstractScrollArea(parent),
     connect(&desk_, &Desk::selectionChanged, this, &SheetBody::selectionChanged);
     connect(&desk_, &Desk::actionButtonsRebuilt, viewport(), qOverload<>(&QWidget::update));  // action names
     showFrom(0);
+    placed_ = false;
 }
 
 int SheetBody::clientHeight() const { return viewport()->height(); }
@@ -116,6 +117,7 @@ SheetRowView SheetBody::rowView(int i) const {
 
 void SheetBody::showFrom(std::int64_t top) {
     top_ = top;
+    placed_ = true;
     QScrollBar* bar = verticalScrollBar();
     syncing_ = true;
     bar->setRange(0, toInt(sheetScrollMaximum(count())));
@@ -158,6 +160,16 @@ void SheetBody::scrollContentsBy(int, int) {
     if (syncing_) return;
     const std::int64_t top = verticalScrollBar()->value();
     if (top != top_) showFrom(top);
+}
+
+void SheetBody::showEvent(QShowEvent* event) {
+    QAbstractScrollArea::showEvent(event);
+    // A sheet made after the session came in (a load, the menu) opens on its newest events,
+    // once the layout has given it its size; anything that placed it first wins.
+    if (!placed_)
+        QMetaObject::invokeMethod(this, [this] {
+            if (!placed_) showFrom(topIndexAfterAppend(count(), clientHeight()));
+        }, Qt::QueuedConnection);
 }
 
 bool SheetBody::takeKey(const QKeyEvent* event) {

@@ -61,6 +61,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     std::int64_t count() const;
@@ -81,6 +82,7 @@ private:
     Desk& desk_;
     std::int64_t top_ = 0;
     bool syncing_ = false;  // the scroll bar is being set, not moved
+    bool placed_ = false;   // its first row was chosen (not just the start at 0)
     std::array<SheetRow*, kSheetRows> rows_{};
     QMenu* menu_ = nullptr;
     int menuRow_ = -1;

@@ -29,7 +29,13 @@ TEST(EventSheet, RefreshAppendAndInsertPlaceTheFirstRow) {
     EXPECT_EQ(topIndexAfterAppend(7, 128), 2);
     EXPECT_EQ(topIndexAfterAppend(6, 128), 0);
     EXPECT_EQ(topIndexAfterAppend(1'000'000, 160), 1'000'000 - 9 + 2);
-    EXPECT_EQ(topIndexAfterAppend(10, 16), 10);  // no room: kept within the count
+    // Too low for v rows: the newest event still shows, in the first row.
+    EXPECT_EQ(topIndexAfterAppend(10, 16), 9);
+    EXPECT_EQ(topIndexAfterAppend(86, 30), 85);
+    EXPECT_EQ(topIndexAfterAppend(86, 48), 85);   // v = 2
+    EXPECT_EQ(topIndexAfterAppend(86, 64), 85);   // v = 3: one row of the newest
+    EXPECT_EQ(topIndexAfterAppend(86, 80), 84);
+    EXPECT_EQ(topIndexAfterAppend(0, 16), 0);
 
     EXPECT_EQ(topIndexAfterInsert(10, 40), 7);
     EXPECT_EQ(topIndexAfterInsert(2, 40), 0);

@@ -247,13 +247,15 @@ TEST_F(SheetFixture, ClosingHidesTheRingAndTheMenuOpensItWithNothingSelected) {
     EXPECT_FALSE(desk.field().highlightOn);
     EXPECT_GE(fieldRepaints.count(), 1);
 
-    record(5, 10, 10);  // nothing to show it: no harm
+    recordMany(40);  // nothing shows them: no harm
     trigger(603);
     QApplication::processEvents();
     ASSERT_NE(window.eventSheet(), nullptr);
     EXPECT_TRUE(desk.sheetShown);
     EXPECT_EQ(selected(), -1);
     EXPECT_FALSE(desk.field().highlightOn);
+    EXPECT_EQ(body()->topIndex(), topIndexAfterAppend(43, body()->clientHeight())) << "it opens on the newest events";
+    EXPECT_EQ(shownBody(), expectedBody());
 }
 
 TEST_F(SheetFixture, ANewGameEmptiesTheSheetAndPutsOutTheRing) {
