@@ -99,7 +99,7 @@ SheetBody::SheetBody(Desk& desk, QWidget* parent) : QAbstractScrollArea(parent),
             [this](std::size_t row, const EventRecord&, const EventRecord&) { eventChanged(row); });
     connect(&desk_, &Desk::eventsReset, this, &SheetBody::eventsReset);
     connect(&desk_, &Desk::selectionChanged, this, &SheetBody::selectionChanged);
-    connect(&desk_, &Desk::actionButtonsRebuilt, viewport(), qOverload<>(&QWidget::update));  // action names
+    connect(&desk_, &Desk::actionButtonsRebuilt, this, &SheetBody::repaintAll);  // the action names
     showFrom(0);
     placed_ = false;
 }
@@ -118,12 +118,19 @@ SheetRowView SheetBody::rowView(int i) const {
 void SheetBody::showFrom(std::int64_t top) {
     top_ = top;
     placed_ = true;
+    placedHeight_ = clientHeight();
     QScrollBar* bar = verticalScrollBar();
     syncing_ = true;
     bar->setRange(0, toInt(sheetScrollMaximum(count())));
     bar->setValue(toInt(top_));
     syncing_ = false;
-    viewport()->update();  // the rows with it
+    repaintAll();
+}
+
+void SheetBody::repaintAll() {
+    // An update of the body does not reach its opaque row windows: each is told itself.
+    viewport()->update();
+    for (SheetRow* r : rows_) r->update();
 }
 
 void SheetBody::repaintEvent(std::int64_t k) {
@@ -170,6 +177,18 @@ void SheetBody::showEvent(QShowEvent* event) {
         QMetaObject::invokeMethod(this, [this] {
             if (!placed_) showFrom(topIndexAfterAppend(count(), clientHeight()));
         }, Qt::QueuedConnection);
+}
+
+void SheetBody::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    // A sheet that shows the newest events keeps showing them at its new height.
+    const int h = clientHeight();
+    if (!placed_ || h == placedHeight_) return;
+    const std::int64_t n = count();
+    if (top_ == topIndexAfterAppend(n, placedHeight_))
+        showFrom(topIndexAfterAppend(n, h));
+    else
+        placedHeight_ = h;
 }
 
 bool SheetBody::takeKey(const QKeyEvent* event) {

@@ -62,12 +62,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::int64_t count() const;
     std::int64_t selected() const;
     // Shows event `top` in the first row: scroll bar, body and rows.
     void showFrom(std::int64_t top);
+    void repaintAll();
     void repaintEvent(std::int64_t k);
     void scrollRequested(int sliderAction);
     // The ring follows the selected event when it moved or changed place.
@@ -83,6 +85,7 @@ private:
     std::int64_t top_ = 0;
     bool syncing_ = false;  // the scroll bar is being set, not moved
     bool placed_ = false;   // its first row was chosen (not just the start at 0)
+    int placedHeight_ = 0;  // the client height the first row was chosen for
     std::array<SheetRow*, kSheetRows> rows_{};
     QMenu* menu_ = nullptr;
     int menuRow_ = -1;

@@ -105,6 +105,37 @@ TEST_F(SheetFixture, KeysScrollThenSelectAndRing) {
     EXPECT_EQ(shownBody(), expectedBody());
 }
 
+// Counts the paints of the row windows.
+class PaintCounter : public QObject {
+public:
+    std::map<QObject*, int> paints;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints[o];
+        return false;
+    }
+};
+
+TEST_F(SheetFixture, AScrollOrNewActionNamesRepaintEveryRowOnScreen) {
+    recordMany(40);
+    setBodyHeight(158);
+    QTest::qWait(20);
+    PaintCounter counter;
+    for (int i = 0; i < kSheetRows; ++i) row(i)->installEventFilter(&counter);
+    body()->verticalScrollBar()->setValue(10);
+    QTest::qWait(20);
+    for (int i = 0; i < sheetRowsInView(158); ++i) EXPECT_EQ(counter.paints[row(i)], 1) << "row " << i;
+    counter.paints.clear();
+    QTest::keyClick(body(), Qt::Key_Down);
+    QTest::qWait(20);
+    for (int i = 0; i < sheetRowsInView(158); ++i) EXPECT_EQ(counter.paints[row(i)], 1) << "row " << i;
+    counter.paints.clear();
+    ActionTable renamed = desk.session().actions;
+    renamed[0].name = "Toque";  // every row shows the new name
+    applyScreenActions(desk.session(), desk.ports(), renamed);
+    QTest::qWait(20);
+    for (int i = 0; i < sheetRowsInView(158); ++i) EXPECT_EQ(counter.paints[row(i)], 1) << "row " << i;
+}
+
 TEST_F(SheetFixture, KeysOnAnEmptySheetSelectNothing) {
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_PageDown}) QTest::keyClick(body(), key);
     EXPECT_EQ(selected(), -1);
@@ -154,6 +185,14 @@ TEST_F(SheetFixture, AppendsKeepTheNewestEventsInView) {
     EXPECT_TRUE(body()->rowView(4).event);
     EXPECT_EQ(body()->rowView(4).event->x, 39u) << "the newest event is in view";
     EXPECT_EQ(shownBody(), expectedBody());
+
+    setBodyHeight(30);  // made lower, it keeps the newest event in view
+    EXPECT_EQ(body()->topIndex(), 39);
+    setBodyHeight(158);
+    EXPECT_EQ(body()->topIndex(), 40 - 8 + 2);
+    body()->verticalScrollBar()->setValue(3);  // scrolled back by the scout: it stays there
+    setBodyHeight(128);
+    EXPECT_EQ(body()->topIndex(), 3);
 }
 
 TEST_F(SheetFixture, InsertModeFromTheContextMenuPutsTheNextEventAfterTheRow) {
