@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/desk.h"
+#include "bench_events.h"
 #include "input/event_sheet_widget.h"
 #include "input/sheet_body_widget.h"
 #include "model/field_input.h"
@@ -23,17 +24,6 @@ using namespace vexto;
 // doing) does not fall inside a short run.
 constexpr std::size_t kHeadroom = 1'000'000;
 
-std::vector<EventRecord> eventsOf(std::size_t n) {
-    std::vector<EventRecord> events;
-    events.reserve(n + kHeadroom);
-    for (std::size_t k = 0; k < n; ++k)
-        events.push_back({static_cast<std::uint32_t>(k % 23), 1, static_cast<std::uint8_t>(k % 60),
-                          static_cast<std::uint8_t>(k % 59), 7000u + static_cast<std::uint32_t>(k % 9),
-                          static_cast<std::uint8_t>(k % 3 ? 3 : 4), static_cast<std::uint32_t>(k % 330),
-                          static_cast<std::uint32_t>(k % 210)});
-    return events;
-}
-
 // A desk holding n events, as after opening a session, with its sheet in the desk area at
 // the size the layout gives it on a 1024 x 700 desk.
 struct SheetDesk {
@@ -44,7 +34,7 @@ struct SheetDesk {
     EventSheet* sheet = nullptr;
 
     explicit SheetDesk(std::size_t n) {
-        std::vector<EventRecord> records = eventsOf(n);
+        std::vector<EventRecord> records = bench::recordedEvents(n, kHeadroom);
         desk.session().events.swap(records);
         area.resize(1024, 700);
         sheet = new EventSheet(desk);
