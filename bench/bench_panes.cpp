@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_events.h"
 #include "input/event_sheet_painter.h"
 #include "input/status_pane.h"
 #include "input/watch_tally.h"
@@ -13,13 +14,9 @@
 namespace {
 
 vexto::EventList eventsOf(std::size_t n) {
+    std::vector<vexto::EventRecord> records = vexto::bench::recordedEvents(n);
     vexto::EventList events;
-    events.reserve(n);
-    for (std::size_t k = 0; k < n; ++k)
-        events.append({static_cast<std::uint32_t>(k % 23), 1, static_cast<std::uint8_t>(k % 60),
-                       static_cast<std::uint8_t>(k % 59), 7000u + static_cast<std::uint32_t>(k % 9),
-                       static_cast<std::uint8_t>(k % 3 ? 3 : 4), static_cast<std::uint32_t>(k % 330),
-                       static_cast<std::uint32_t>(k % 210)});
+    events.swap(records);
     return events;
 }
 

@@ -22,4 +22,19 @@ void paintThroughCanvas(QWidget* w, Paint&& paint) {
     QPainter(w).drawImage(0, 0, image);
 }
 
+// The same for a window with a one-pixel black border: `paint` draws its client area only.
+template <typename Paint>
+void paintBorderedThroughCanvas(QWidget* w, Paint&& paint) {
+    QPainter painter(w);
+    painter.fillRect(w->rect(), Qt::black);
+    if (w->width() <= 2 || w->height() <= 2) return;
+    QImage client(w->width() - 2, w->height() - 2, QImage::Format_RGB32);
+    client.fill(Qt::black);
+    {
+        Canvas canvas(client);
+        paint(canvas);
+    }
+    painter.drawImage(1, 1, client);
+}
+
 }  // namespace vexto

@@ -39,6 +39,8 @@ public:
 
     // The field pane's own state: the sheet sets its ring; file choosers clear pressSeen.
     FieldInput& field() { return field_; }
+    // The field pane repaints what changed in field() (the sheet's ring).
+    void repaintField() { Q_EMIT fieldRepaint(); }
 
     // The journal in `folder` (made when missing); false with the reason when it cannot be.
     bool openJournal(const QString& folder, QString* error);

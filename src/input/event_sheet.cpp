@@ -21,12 +21,28 @@ std::int64_t settleTopIndex(std::int64_t top, std::int64_t count) {
 
 std::int64_t topIndexAfterAppend(std::int64_t count, int bodyClientHeight) {
     const std::int64_t v = bodyClientHeight / kSheetRowStep - 1;
-    const std::int64_t top = count >= v ? std::clamp<std::int64_t>(count - v + 2, 0, std::max<std::int64_t>(count, 0)) : 0;
+    std::int64_t top = count >= v ? std::clamp<std::int64_t>(count - v + 2, 0, std::max<std::int64_t>(count, 0)) : 0;
+    // A body with room for fewer than three rows would be scrolled past the newest event.
+    if (count > 0) top = std::min(top, count - 1);
     return settleTopIndex(top, count);
 }
 
 std::int64_t topIndexAfterInsert(std::int64_t selected, std::int64_t count) {
     return settleTopIndex(std::max<std::int64_t>(selected - 3, 0), count);
+}
+
+int sheetRowsInView(int h) {
+    const PixelRect first = sheetRowRect(0);
+    return std::max((h - first.y - first.height) / kSheetRowStep + 1, 1);
+}
+
+std::int64_t topIndexShowing(std::int64_t row, std::int64_t top, std::int64_t count, int h) {
+    if (count <= 0) return 0;
+    row = std::clamp<std::int64_t>(row, 0, count - 1);
+    const int n = sheetRowsInView(h);
+    if (row < top) top = row;
+    else if (row >= top + n) top = row - n + 1;
+    return settleTopIndex(top, count);
 }
 
 std::int64_t scrollTopIndex(SheetScroll request, std::int64_t top, std::int64_t count, std::int64_t thumb) {

@@ -21,10 +21,16 @@ std::optional<std::int64_t> rowEvent(int row, std::int64_t topIndex, std::int64_
 
 // A plain refresh: a first row past the end goes back to the last event (never below 0).
 std::int64_t settleTopIndex(std::int64_t topIndex, std::int64_t count);
-// After an append: the newest events in view (v = body client height / 16 - 1 rows).
+// After an append: the newest events in view (v = body client height / 16 - 1 rows); in a
+// body too low for that, the newest event in the first row.
 std::int64_t topIndexAfterAppend(std::int64_t count, int bodyClientHeight);
 // After an insert after the selected event: it shows as the fourth row.
 std::int64_t topIndexAfterInsert(std::int64_t selectedIndex, std::int64_t count);
+// Row windows whole inside a body of this client height (at least one).
+int sheetRowsInView(int bodyClientHeight);
+// The first row that puts event `row` in view: unchanged when it is already whole in view,
+// otherwise the least scroll that shows it (an undo or redo shows the row it changed).
+std::int64_t topIndexShowing(std::int64_t row, std::int64_t topIndex, std::int64_t count, int bodyClientHeight);
 
 enum class SheetScroll { LineUp, LineDown, PageUp, PageDown, ThumbPosition, ThumbTrack };
 // The first row after a scroll request; `thumb` is the scroll bar position for the thumb

@@ -29,11 +29,43 @@ TEST(EventSheet, RefreshAppendAndInsertPlaceTheFirstRow) {
     EXPECT_EQ(topIndexAfterAppend(7, 128), 2);
     EXPECT_EQ(topIndexAfterAppend(6, 128), 0);
     EXPECT_EQ(topIndexAfterAppend(1'000'000, 160), 1'000'000 - 9 + 2);
-    EXPECT_EQ(topIndexAfterAppend(10, 16), 10);  // no room: kept within the count
+    // Too low for v rows: the newest event still shows, in the first row.
+    EXPECT_EQ(topIndexAfterAppend(10, 16), 9);
+    EXPECT_EQ(topIndexAfterAppend(86, 30), 85);
+    EXPECT_EQ(topIndexAfterAppend(86, 48), 85);   // v = 2
+    EXPECT_EQ(topIndexAfterAppend(86, 64), 85);   // v = 3: one row of the newest
+    EXPECT_EQ(topIndexAfterAppend(86, 80), 84);
+    EXPECT_EQ(topIndexAfterAppend(0, 16), 0);
 
     EXPECT_EQ(topIndexAfterInsert(10, 40), 7);
     EXPECT_EQ(topIndexAfterInsert(2, 40), 0);
     EXPECT_EQ(topIndexAfterInsert(-1, 40), 0);
+}
+
+TEST(EventSheet, ARowIsBroughtIntoViewWithTheLeastScroll) {
+    // A 158-pixel body holds rows 0 to 7 whole (row 7 ends at 145, row 8 at 161).
+    EXPECT_EQ(sheetRowsInView(158), 8);
+    EXPECT_EQ(sheetRowsInView(33), 1);
+    EXPECT_EQ(sheetRowsInView(20), 1);  // even a body too low for one row scrolls to it
+    struct Show {
+        std::int64_t row, top, count;
+        int height;
+        std::int64_t expected;
+    };
+    const std::vector<Show> cases = {
+        {12, 10, 100, 158, 10},  // already in view: no scroll
+        {17, 10, 100, 158, 10},  // the last whole row
+        {18, 10, 100, 158, 11},  // one below: one line down
+        {95, 10, 100, 158, 88},
+        {3, 10, 100, 158, 3},    // above: it becomes the first row
+        {0, 50, 100, 158, 0},
+        {150, 0, 100, 158, 92},  // past the end: the last event
+        {0, 7, 0, 158, 0},       // no events
+        {40, 0, 41, 33, 40},
+    };
+    for (const Show& c : cases)
+        EXPECT_EQ(topIndexShowing(c.row, c.top, c.count, c.height), c.expected)
+            << "row " << c.row << " from " << c.top << " of " << c.count;
 }
 
 TEST(EventSheet, ScrollRequestsKeepTheirLimits) {
