@@ -71,9 +71,9 @@ void runBatchOutputCommand(MainWindow& window, Desk& desk) {
     std::size_t started = 0;
 
     BatchWindow container(window.deskArea()->viewport());
+    // Between files the program handles its events; the progress window is modal, so
+    // nothing else takes input meanwhile.
     GifProgressWindow progress(&window);
-    // Between files the program handles its events; nothing but the progress takes input.
-    progress.setWindowModality(Qt::ApplicationModal);
     GifProgress& counter = gifProgressOf(window);
     counter.advance = [&progress] { progress.advance(); };
 
@@ -87,9 +87,9 @@ void runBatchOutputCommand(MainWindow& window, Desk& desk) {
         in.phase = batch.batchPhase;
         in.roster = &s.roster;
         in.actions = &s.actions;
-        container.showPicture(renderBatchContainer(width, in, batch.marks));
         progress.setCountLine(QStringLiteral("Arquivo %1 de %2").arg(started).arg(total));
         progress.startFile(path, w, h);
+        container.showPicture(renderBatchContainer(width, in, batch.marks));
     };
     hooks.exportFinished = [&progress] {
         progress.stop();

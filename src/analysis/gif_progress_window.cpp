@@ -1,5 +1,9 @@
 #include "analysis/gif_progress_window.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QWindow>
+
 #include "analysis/gif_export.h"
 #include "analysis/gif_progress_painter.h"
 #include "analysis/weirdgif.h"
@@ -14,6 +18,7 @@ namespace {
 constexpr int kWidth = 220;
 constexpr int kTwoLineHeight = 32;
 constexpr int kLineStep = 14;
+constexpr int kMapWaitMs = 300;
 
 // Keeps the program's one export counter beside the main window.
 class GifProgressKeeper : public QObject {
@@ -45,8 +50,19 @@ void GifProgressWindow::startFile(const std::string& path, int width, int height
     fileLine_ = qs(progressFileLine(path));
     sizeLine_ = qs(progressSizeLine(width, height));
     animation_.stop();
-    if (!isVisible()) show();
+    if (!isVisible()) showNow();
     repaint();
+}
+
+void GifProgressWindow::showNow() {
+    // The picture to write is already taken, and the window is modal: while the window
+    // system maps it, nothing else can take input or change what is written.
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < kMapWaitMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
 }
 
 void GifProgressWindow::setCountLine(const QString& line) {

@@ -17,7 +17,8 @@ class MainWindow;
 class GifProgressWindow : public QWidget {
     Q_OBJECT
 public:
-    // A pop-up over `owner`, at (25, 25) on the screen.
+    // A modal pop-up over `owner`, at (25, 25) on the screen: nothing else takes input while
+    // it is up.
     explicit GifProgressWindow(QWidget* owner);
 
     // A new file: "Exporting <name>...", "<w>x<h>x256", the animation idle; shown and painted
@@ -38,6 +39,7 @@ protected:
 
 private:
     void fitHeight();
+    void showNow();  // shown and mapped, so that its first picture is on the screen
 
     ProgressAnimation animation_;
     QString fileLine_;
