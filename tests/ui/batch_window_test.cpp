@@ -35,12 +35,17 @@ class BatchRecorder : public QObject {
 public:
     std::vector<QStringList> progress;
     std::map<QString, QImage> containerByFile;
+    const int* clock = nullptr;  // a count to note as each file starts
+    std::vector<int> clockAtFile;
     BatchRecorder() { qApp->installEventFilter(this); }
     ~BatchRecorder() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::Paint) return false;
         if (auto* p = qobject_cast<GifProgressWindow*>(o)) {
-            if (progress.empty() || progress.back() != p->lines()) progress.push_back(p->lines());
+            if (progress.empty() || progress.back() != p->lines()) {
+                progress.push_back(p->lines());
+                if (clock) clockAtFile.push_back(*clock);
+            }
         } else if (auto* c = qobject_cast<BatchWindow*>(o)) {
             if (!progress.empty()) containerByFile[progress.back().value(0)] = c->picture();
         }
@@ -88,6 +93,7 @@ TEST_F(AnalysisFixture, ABatchWritesOnePictureForEachActionAndPlayerIntoTheChose
         if (QWidget* m = QApplication::activeModalWidget()) modalDuringTicks << m->objectName();
     });
     BatchRecorder recorder;
+    recorder.clock = &ticks;
     {
         ModalScript script;
         script.on(kBatch, [&](QDialog* d) {
@@ -124,7 +130,9 @@ TEST_F(AnalysisFixture, ABatchWritesOnePictureForEachActionAndPlayerIntoTheChose
     EXPECT_NE(decoded(dir.path("JOGO000.gif")), decoded(dir.path("JOGO700.gif")));
 
     // The window went on handling its events between files, with only the progress taking input.
-    EXPECT_GE(ticks, 11);
+    ASSERT_EQ(recorder.clockAtFile.size(), names.size());
+    for (std::size_t k = 1; k < names.size(); ++k)
+        EXPECT_GT(recorder.clockAtFile[k], recorder.clockAtFile[k - 1]) << "no events handled before file " << k;
     EXPECT_EQ(modalDuringTicks.filter(QStringLiteral("ZarnoW9")).size(), ticks);
 
     EXPECT_EQ(desk.program().attackIndication, 2u);
