@@ -8,17 +8,14 @@
 #include "analysis/analysis_marks.h"
 #include "analysis/gif_progress_window.h"
 #include "analysis/weirdgif.h"
-#include "analysis/gif_reader.h"
 #include "analysis_fixture.h"
 
 namespace vexto {
 namespace {
 
 using test::AnalysisFixture;
-using test::clickButton;
-using test::clickRow;
+using test::decodedGif;
 using test::shown;
-using test::typeText;
 using test::TempDir;
 
 // Every paint of a progress window: its lines and the animation bitmap it showed.
@@ -40,16 +37,6 @@ public:
         return false;
     }
 };
-
-QImage decoded(const std::string& path) {
-    const test::GifFile g = test::readGif(test::readFile(path));
-    const std::vector<std::uint32_t> px = test::gifPixels(g);
-    QImage img(g.imageWidth, g.imageHeight, QImage::Format_RGB32);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            img.setPixel(x, y, 0xFF000000u | px[static_cast<std::size_t>(y * img.width() + x)]);
-    return img;
-}
 
 TEST_F(AnalysisFixture, ExportWithoutAnAnalysisWindowIsRefused) {
     trigger(309);
@@ -85,7 +72,7 @@ TEST_F(AnalysisFixture, TheExportedGifEqualsTheWindowsPixels) {
     EXPECT_TRUE(chooser.dialog.overwritePrompt);
     EXPECT_FALSE(desk.field().pressSeen) << "a release left over from the chooser must not reach the field";
 
-    const QImage file = decoded(dir.path("analise.gif"));
+    const QImage file = decodedGif(dir.path("analise.gif"));
     EXPECT_EQ(file.size(), w->view()->size());
     EXPECT_EQ(file, shown(w->view()));
 }

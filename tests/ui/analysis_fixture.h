@@ -12,6 +12,7 @@
 
 #include "analysis/analysis_picture.h"
 #include "analysis/analysis_window.h"
+#include "analysis/gif_reader.h"
 #include "model/session.h"
 #include "modal_script.h"
 #include "ui_fixture.h"
@@ -49,6 +50,17 @@ protected:
         return renderAnalysisPicture(size.width(), size.height(), state, desk.program().marks);
     }
 };
+
+// The picture of a GIF file, decoded by the tests' own reader.
+inline QImage decodedGif(const std::string& path) {
+    const GifFile g = readGif(readFile(path));
+    const std::vector<std::uint32_t> px = gifPixels(g);
+    QImage img(g.imageWidth, g.imageHeight, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, 0xFF000000u | px[static_cast<std::size_t>(y * img.width() + x)]);
+    return img;
+}
 
 inline QImage shown(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 

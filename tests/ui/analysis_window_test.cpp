@@ -10,10 +10,7 @@ namespace vexto {
 namespace {
 
 using test::AnalysisFixture;
-using test::clickButton;
-using test::clickRow;
 using test::shown;
-using test::typeText;
 
 TEST_F(AnalysisFixture, OneAnalysisWindowAtATime) {
     trigger(304);

@@ -14,7 +14,6 @@
 #include "analysis/batch_dialog.h"
 #include "analysis/batch_window.h"
 #include "analysis/gif_progress_window.h"
-#include "analysis/gif_reader.h"
 #include "analysis_fixture.h"
 
 namespace vexto {
@@ -22,6 +21,7 @@ namespace {
 
 using test::AnalysisFixture;
 using test::clickButton;
+using test::decodedGif;
 using test::typeText;
 using test::ModalScript;
 using test::part;
@@ -52,16 +52,6 @@ public:
         return false;
     }
 };
-
-QImage decoded(const std::string& path) {
-    const test::GifFile g = test::readGif(test::readFile(path));
-    const std::vector<std::uint32_t> px = test::gifPixels(g);
-    QImage img(g.imageWidth, g.imageHeight, QImage::Format_RGB32);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            img.setPixel(x, y, 0xFF000000u | px[static_cast<std::size_t>(y * img.width() + x)]);
-    return img;
-}
 
 std::set<std::string> filesIn(const std::string& dir) {
     std::set<std::string> names;
@@ -120,14 +110,14 @@ TEST_F(AnalysisFixture, ABatchWritesOnePictureForEachActionAndPlayerIntoTheChose
         const QString line = QStringLiteral("Exporting %1...").arg(QString::fromStdString(names[k]));
         EXPECT_EQ(recorder.progress[k],
                   (QStringList{line, "600x311x256", QStringLiteral("Arquivo %1 de 12").arg(k + 1)}));
-        const QImage file = decoded(dir.path(names[k]));
+        const QImage file = decodedGif(dir.path(names[k]));
         ASSERT_EQ(file.size(), QSize(600, 311));
         ASSERT_TRUE(recorder.containerByFile.count(line));
         const QImage& container = recorder.containerByFile[line];
         ASSERT_EQ(container.size(), QSize(602, 313));
         EXPECT_EQ(file, container.copy(1, 1, 600, 311));
     }
-    EXPECT_NE(decoded(dir.path("JOGO000.gif")), decoded(dir.path("JOGO700.gif")));
+    EXPECT_NE(decodedGif(dir.path("JOGO000.gif")), decodedGif(dir.path("JOGO700.gif")));
 
     // The window went on handling its events between files, with only the progress taking input.
     ASSERT_EQ(recorder.clockAtFile.size(), names.size());
@@ -243,7 +233,7 @@ TEST_F(AnalysisFixture, AWriteThatFailsStopsTheBatchAndTheFilesBeforeStayWhole) 
     EXPECT_NE(text.find("os 3 arquivos já gravados estão completos."), std::string::npos) << text;
     EXPECT_EQ(filesIn(dir.dir()), (std::set<std::string>{"JOGO000.gif", "JOGO001.gif", "JOGO002.gif", "JOGO003.gif"}));
     for (const char* name : {"JOGO000.gif", "JOGO001.gif", "JOGO002.gif"})
-        EXPECT_EQ(decoded(dir.path(name)).size(), QSize(300, 120)) << name;
+        EXPECT_EQ(decodedGif(dir.path(name)).size(), QSize(300, 120)) << name;
     EXPECT_TRUE(std::filesystem::is_directory(dir.path("JOGO003.gif")));
 }
 
