@@ -95,6 +95,7 @@ TimeRestrictionPage::TimeRestrictionPage(Desk& desk, QWidget* owner)
             const int i = end * 3 + k;
             fields_[i] = named(new QLineEdit(group), ids[i]);
             fields_[i]->setMaxLength(10);
+            fields_[i]->setFixedWidth(fields_[i]->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 10);
             if (def.timeFilterEnabled) fields_[i]->setText(QString::number(shown[i]));
             auto* label = new QLabel(QString::fromUtf8(labels[k]), group);
             label->setBuddy(fields_[i]);
