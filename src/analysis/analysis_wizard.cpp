@@ -51,8 +51,9 @@ void AnalysisWizardPage::addButtons(QLayout* pageLayout, std::initializer_list<s
     escapeId_ = escapeId;
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    for (const auto& [id, text] : buttons) {
-        auto* b = new QPushButton(text, this);
+    for (const auto& entry : buttons) {
+        const int id = entry.first;
+        auto* b = new QPushButton(entry.second, this);
         b->setObjectName(QStringLiteral("button%1").arg(id));
         b->setDefault(id == defaultId);
         connect(b, &QPushButton::clicked, this, [this, id] { leave(id); });

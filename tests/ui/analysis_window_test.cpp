@@ -78,7 +78,8 @@ TEST_F(AnalysisFixture, ShowsTheMarksAsTheyComeAndGoAndUndoBringsThemBack) {
     QApplication::processEvents();
     EXPECT_EQ(shown(w->view()), empty);
 
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(desk.program().marks.size(), 10u);
     QApplication::processEvents();
