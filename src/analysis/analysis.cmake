@@ -16,3 +16,15 @@ target_sources(vexto_render PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/legend_painter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/marker_painter.cpp
 )
+# The progress window's picture (QtGui).
+target_sources(vexto_render PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/gif_progress_painter.cpp
+)
+# The wizard, the analysis window, the export's progress and the batch (Qt Widgets).
+target_sources(vexto_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/analysis_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/analysis_wizard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/batch_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/batch_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gif_progress_window.cpp
+)

@@ -6,6 +6,10 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "analysis/analysis_marks.h"
+#include "analysis/analysis_window.h"
+#include "analysis/analysis_wizard.h"
+#include "analysis/batch_window.h"
 #include "app/about_dialog.h"
 #include "app/desk.h"
 #include "app/main_layout.h"
@@ -96,6 +100,21 @@ void MainWindow::runCommand(int id) {
         break;
     case 206:
         removeTeamAndButtons(s, p);
+        break;
+    case 301:
+        runAddAnalysisWizard(*this, desk_);
+        break;
+    case 304:
+        showAnalysisWindow(*this, desk_);  // only when none is open
+        break;
+    case 307:
+        deleteAllMarks(s, desk_.program(), p);
+        break;
+    case 309:
+        exportAnalysisWindow(*this, desk_);
+        break;
+    case 310:
+        runBatchOutputCommand(*this, desk_);
         break;
     case 401:
         startClock(s, p);

@@ -162,14 +162,14 @@ void MainWindow::buildFullMenu() {
     addCommand(data, 601, QStringLiteral("&Inverter direção de Ataque/Defesa"));
 
     QMenu* analysis = menuBar()->addMenu(QStringLiteral("A&nálise"));
-    addCommand(analysis, 301, QStringLiteral("&Adicionar nova análise..."), false);
-    addCommand(analysis, 304, QStringLiteral("&Mostrar janela de análise"), false);
+    addCommand(analysis, 301, QStringLiteral("&Adicionar nova análise..."));
+    addCommand(analysis, 304, QStringLiteral("&Mostrar janela de análise"));
     analysis->addSeparator();
-    addCommand(analysis, 307, QStringLiteral("&Deletar todos os marcadores!"), false);
+    addCommand(analysis, 307, QStringLiteral("&Deletar todos os marcadores!"));
     analysis->addSeparator();
-    addCommand(analysis, 309, QStringLiteral("E&xportar para GIF..."), false);
+    addCommand(analysis, 309, QStringLiteral("E&xportar para GIF..."));
     analysis->addSeparator();
-    addCommand(analysis, 310, QStringLiteral("&Saída GIF em lote..."), false);
+    addCommand(analysis, 310, QStringLiteral("&Saída GIF em lote..."));
     analysis->addSeparator();
     addCommand(analysis, 311, QStringLiteral("Numérica: &Time"), false);
     addCommand(analysis, 312, QStringLiteral("Numérica: &Jogadores"), false);

@@ -39,7 +39,6 @@ struct EditEvent {
 struct TeamState {
     TeamRoster roster;
     std::vector<PlayerButton> buttons;
-    bool operator==(const TeamState&) const = default;
 };
 struct SetTeam {
     TeamState before;

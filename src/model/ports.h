@@ -31,6 +31,10 @@ public:
     // A path (native, UTF-8) or nothing when cancelled.
     virtual std::optional<std::string> chooseOpenFile(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> chooseSaveFile(const FileDialogRequest& request) = 0;
+    // A folder (native, UTF-8), starting at `startFolder`, or nothing when cancelled.
+    virtual std::optional<std::string> chooseFolder(const std::string& /*title*/, const std::string& /*startFolder*/) {
+        return std::nullopt;
+    }
     // Shows a written document (a report) with the desktop's viewer; the program does not wait.
     virtual void openDocument(const std::string& path) = 0;
 };

@@ -70,6 +70,13 @@ std::optional<std::string> QtPrompter::choose(const FileDialogRequest& r, bool s
 std::optional<std::string> QtPrompter::chooseOpenFile(const FileDialogRequest& request) { return choose(request, false); }
 std::optional<std::string> QtPrompter::chooseSaveFile(const FileDialogRequest& request) { return choose(request, true); }
 
+std::optional<std::string> QtPrompter::chooseFolder(const std::string& title, const std::string& startFolder) {
+    Q_EMIT fileDialogOpening();
+    const QString folder = QFileDialog::getExistingDirectory(owner_, qs(title), qs(startFolder));
+    if (folder.isEmpty()) return std::nullopt;
+    return utf8(folder);
+}
+
 void QtPrompter::openDocument(const std::string& path) {
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(qs(path))))
         message(MessageIcon::Warning, "Erro abrindo documento",

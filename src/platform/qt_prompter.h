@@ -21,6 +21,7 @@ public:
     void message(MessageIcon icon, const std::string& title, const std::string& text) override;
     std::optional<std::string> chooseOpenFile(const FileDialogRequest& request) override;
     std::optional<std::string> chooseSaveFile(const FileDialogRequest& request) override;
+    std::optional<std::string> chooseFolder(const std::string& title, const std::string& startFolder) override;
     void openDocument(const std::string& path) override;
 
 Q_SIGNALS:

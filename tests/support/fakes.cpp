@@ -53,6 +53,14 @@ std::optional<std::string> ScriptedPrompter::chooseSaveFile(const FileDialogRequ
     return f;
 }
 
+std::optional<std::string> ScriptedPrompter::chooseFolder(const std::string& title, const std::string& startFolder) {
+    asked.push_back({"folder", title, startFolder, MessageIcon::Information, {}});
+    if (files.empty()) return std::nullopt;
+    auto f = files.front();
+    files.pop_front();
+    return f;
+}
+
 void RecordingObserver::eventsInserted(std::size_t first, std::size_t count, RowFocus focus) {
     inserted.emplace_back(first, count);
     calls.push_back(focus == RowFocus::Append ? "sheet:append" : focus == RowFocus::Insert ? "sheet:insert" : "sheet");

@@ -10,7 +10,7 @@
 namespace vexto::test {
 
 struct Asked {
-    std::string kind;  // "yesno", "yesnocancel", "message", "open", "save"
+    std::string kind;  // "yesno", "yesnocancel", "message", "open", "save", "folder"
     std::string title;
     std::string text;  // message text, or the filter label of a file dialog
     MessageIcon icon = MessageIcon::Information;
@@ -28,6 +28,9 @@ public:
     void message(MessageIcon icon, const std::string& title, const std::string& text) override;
     std::optional<std::string> chooseOpenFile(const FileDialogRequest& request) override;
     std::optional<std::string> chooseSaveFile(const FileDialogRequest& request) override;
+    // Folder choosers take their answers from `files` too; the title is kept, the start
+    // folder goes in `text`.
+    std::optional<std::string> chooseFolder(const std::string& title, const std::string& startFolder) override;
     void openDocument(const std::string& path) override { opened.push_back(path); }
     std::vector<std::string> opened;
 
