@@ -12,6 +12,8 @@
 #include "app/main_window.h"
 #include "app/new_game_dialog.h"
 #include "app/splash_window.h"
+#include "editing/action_editor.h"
+#include "editing/team_dialog.h"
 #include "input/button_widgets.h"
 #include "input/field_pane_widget.h"
 #include "files/ascii_export.h"
@@ -22,6 +24,8 @@
 #include "input/comments_widgets.h"
 #include "input/event_sheet_widget.h"
 #include "input/status_pane_widget.h"
+#include "numbers/numeric_view_dialog.h"
+#include "numbers/report_dialog.h"
 #include "platform/qt_text.h"
 
 namespace vexto {
@@ -79,6 +83,9 @@ void MainWindow::runCommand(int id) {
     case 109:
         if (unsavedDataMayGo()) importEventSequence(s, p);
         break;
+    case 201:
+        editTeamData(desk_, this);
+        break;
     case 202:
         loadTeamFile(s, p);
         break;
@@ -90,6 +97,18 @@ void MainWindow::runCommand(int id) {
         break;
     case 206:
         removeTeamAndButtons(s, p);
+        break;
+    case 311:
+        if (!s.events.empty()) showTeamNumbers(desk_, this);
+        break;
+    case 312:
+        if (!s.events.empty() && s.roster.size() > 0) showPlayerNumbers(desk_, this);
+        break;
+    case 313:
+        if (!s.events.empty() && s.roster.size() > 0) showActionNumbers(desk_, this);
+        break;
+    case 314:
+        showReportDialog(desk_, this);
         break;
     case 401:
         startClock(s, p);
@@ -131,6 +150,9 @@ void MainWindow::runCommand(int id) {
     case 701: case 702: case 703: case 704:
         changeSport(s, p, static_cast<SportKind>(id - 701), false);
         updateChecks();
+        break;
+    case 751:
+        editActions(desk_, this);
         break;
     default:
         break;  // ids not in the table are ignored
