@@ -3,14 +3,13 @@
 // A page is counted when it is shown; only OK closes a view.
 #include <QDialog>
 
-#include <array>
-
 #include "numbers/numeric_views.h"
 
 class QLabel;
 
 namespace vexto {
 
+class NumericTable;
 class Desk;
 struct Session;
 
@@ -21,6 +20,7 @@ class NumericViewDialog : public QDialog {
 public:
     NumericViewDialog(const Session& s, NumericView view, QWidget* owner);
     int page() const { return page_; }
+    NumericTable& table() const { return *table_; }
 
 public Q_SLOTS:
     // Escape and the close box leave the view open.
@@ -33,7 +33,7 @@ private:
     NumericView view_;
     int page_ = 0;
     QLabel* title_ = nullptr;
-    std::array<std::array<QLabel*, 4>, kNumericRows> cells_{};  // label, Total, Corretos, Errados
+    NumericTable* table_ = nullptr;
 };
 
 // The menu commands' views, owned by `owner`. The callers check that there is something to

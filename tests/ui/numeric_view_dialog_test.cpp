@@ -3,6 +3,7 @@
 
 #include "model/cp1252.h"
 #include "modal_driver.h"
+#include "numbers/numeric_table.h"
 #include "numbers/numeric_view_dialog.h"
 #include "ui_fixture.h"
 
@@ -43,14 +44,29 @@ protected:
         add(7000, 3, 4, 4);
         add(7004, 0, 0, 1);
     }
-    static QString cell(QWidget& d, int id) {
-        auto* l = d.findChild<QLabel*>(QStringLiteral("static%1").arg(id));
-        EXPECT_NE(l, nullptr) << id;
+    // The page title (101) or a table cell by its control id.
+    static QString cell(NumericViewDialog& d, int id) {
+        if (id != 101) return d.table().cellText(id);
+        auto* l = d.findChild<QLabel*>(QStringLiteral("static101"));
+        EXPECT_NE(l, nullptr);
         return l ? l->text() : QString();
     }
     // Row r (0-based): label, Total, Corretos, Errados.
-    static QStringList row(QWidget& d, int r) {
+    static QStringList row(NumericViewDialog& d, int r) {
         return {cell(d, 201 + r), cell(d, 301 + r), cell(d, 401 + r), cell(d, 501 + r)};
+    }
+    // The first and last columns of a cell that hold anything but the background; -1 for none.
+    static std::pair<int, int> inkColumns(const QImage& image, const QRect& cell) {
+        const QRgb background = image.pixel(cell.topLeft());
+        int left = -1, right = -1;
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                if (image.pixel(x, y) != background) {
+                    if (left < 0) left = x;
+                    right = x;
+                    break;
+                }
+        return {left, right};
     }
     static QStringList blank() { return {" ", " ", " ", " "}; }
     // Opens a view with its command and runs `look` in it; `look` closes it.
@@ -71,9 +87,16 @@ TEST_F(NumericViews, TheWholeTeamViewCountsEveryPlayer) {
         EXPECT_EQ(row(d, 0), (QStringList{"Passe", "8", "3 (37.50%)", "5 (62.50%)"}));
         EXPECT_EQ(row(d, 1), (QStringList{"Chute", "1", "1 (100.00%)", "0 (0.00%)"}));
         for (int r = 2; r < kNumericRows; ++r) EXPECT_EQ(row(d, r), blank()) << r;
-        EXPECT_EQ(d.findChild<QLabel*>("static301")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-        EXPECT_EQ(d.findChild<QLabel*>("static501")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-        EXPECT_EQ(d.findChild<QLabel*>("static201")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        // Labels stand at the left of their cells, numbers at the right.
+        const QImage shown = d.table().grab().toImage();
+        for (int id : {201, 301, 401, 501}) {
+            const auto [left, right] = inkColumns(shown, d.table().cellRect(id));
+            ASSERT_GE(left, 0) << id << " shows nothing";
+            if (id == 201)
+                EXPECT_LE(left, d.table().cellRect(id).left() + 2) << id;
+            else
+                EXPECT_GE(right, d.table().cellRect(id).right() - 2) << id;
+        }
         EXPECT_EQ(d.findChild<QPushButton*>("button601"), nullptr) << "no paging in the whole-team view";
         press(d, "button1");
     });
