@@ -8,6 +8,7 @@
 
 #include "model/program_state.h"
 #include "platform/dialog_buttons.h"
+#include "platform/radio_group.h"
 
 namespace vexto {
 
@@ -62,6 +63,12 @@ MarkerDialog::MarkerDialog(const Marker& current, QWidget* owner) : QDialog(owne
     shape->setChecked(true);
     for (const auto& [radio, value] : colours_)
         if (value == current.colour) radio->setChecked(true);
+    for (const auto* group : {&shapes_, &colours_}) {
+        std::vector<QRadioButton*> radios;
+        for (const auto& [radio, value] : *group) radios.push_back(radio);
+        tabToCheckedRadio(radios);
+    }
+    shape->setFocus();
 
     QPushButton* ok = dialogButton(this, QStringLiteral("OK"), 1);
     QPushButton* cancel = dialogButton(this, QStringLiteral("Cancelar"), 2);

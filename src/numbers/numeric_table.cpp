@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include "platform/qt_text.h"
 
 namespace vexto {
@@ -19,6 +21,8 @@ constexpr int kFirstRowY = 18;  // rows 10 units apart
 constexpr int kRowStep = 10;
 constexpr int kWidth = 322;
 constexpr int kHeight = kFirstRowY + kRowStep * (kNumericRows - 1) + kCellHeight + 2;
+constexpr int kLineX = 81;        // the grey line between the labels and the numbers
+constexpr int kMaxWidening = 120;  // beyond this a label is cut at its cell's edge
 
 int rowOf(int id) { return id % 100 - 1; }
 int columnOf(int id) { return id / 100 - 2; }
@@ -52,26 +56,40 @@ QRect NumericTable::units(int x, int y, int w, int h) const {
     return QRect(qRound(x * ux), qRound(y * uy), qRound(w * ux), qRound(h * uy));
 }
 
-QRect NumericTable::cellRect(int id) const {
-    if (!validId(id)) return {};
-    return units(kColumnX[columnOf(id)], kFirstRowY + kRowStep * rowOf(id), kCellWidth, kCellHeight);
+void NumericTable::fitLabels() {
+    int widest = 0;
+    for (const auto& row : cells_) widest = std::max(widest, fontMetrics().horizontalAdvance(row[0]));
+    widening_ = std::clamp(widest + 2 - units(0, 0, kCellWidth, 0).width(), 0, units(0, 0, kMaxWidening, 0).width());
+    updateGeometry();
+    update();
 }
 
-QSize NumericTable::sizeHint() const { return units(0, 0, kWidth, kHeight).size(); }
+QRect NumericTable::cellRect(int id) const {
+    if (!validId(id)) return {};
+    QRect r = units(kColumnX[columnOf(id)], kFirstRowY + kRowStep * rowOf(id), kCellWidth, kCellHeight);
+    if (columnOf(id) == 0)
+        r.setWidth(r.width() + widening_);
+    else
+        r.translate(widening_, 0);
+    return r;
+}
+
+QSize NumericTable::sizeHint() const { return units(0, 0, kWidth, kHeight).size() + QSize(widening_, 0); }
 
 void NumericTable::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QColor text = palette().color(QPalette::WindowText);
     p.setPen(palette().color(QPalette::Mid));
     const QRect across = units(40, kRuleY, kWidth - 40, 0);
-    p.drawLine(across.left(), across.top(), across.right(), across.top());
-    const QRect down = units(81, 0, 0, kHeight);
+    p.drawLine(across.left(), across.top(), across.right() + widening_, across.top());
+    const QRect down = units(kLineX, 0, 0, kHeight).translated(widening_, 0);
     p.drawLine(down.left(), down.top(), down.left(), down.bottom());
 
     p.setPen(text);
     const char* headings[] = {"Total", "Corretos", "Errados"};
     for (int c = 0; c < 3; ++c)
-        p.drawText(units(kHeadingX[c], 0, kHeadingWidth + 16, kCellHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(units(kHeadingX[c], 0, kHeadingWidth + 16, kCellHeight).translated(widening_, 0),
+                   Qt::AlignLeft | Qt::AlignVCenter,
                    QString::fromUtf8(headings[c]));
     // A text longer than its cell is cut at the cell's edge, as a static control cuts it.
     for (int r = 0; r < kNumericRows; ++r)

@@ -18,6 +18,9 @@ public:
 
     // Rows past the given ones show blanks.
     void setRows(const std::vector<NumericRow>& rows);
+    // Widens the label column to the longest label shown, so that names keep their shirt
+    // numbers. Every page of a view has the same labels, so this is done once, at opening.
+    void fitLabels();
     // A cell by its control id: 201-223 labels, 301-323 Total, 401-423 Corretos, 501-523
     // Errados. An empty cell reads " ".
     QString cellText(int id) const;
@@ -32,6 +35,7 @@ private:
     QRect units(int x, int y, int w, int h) const;
 
     std::array<std::array<QString, 4>, kNumericRows> cells_;
+    int widening_ = 0;  // pixels the label column has grown; the columns after it move along
 };
 
 }  // namespace vexto

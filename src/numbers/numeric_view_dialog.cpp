@@ -40,6 +40,7 @@ NumericViewDialog::NumericViewDialog(const Session& s, NumericView view, QWidget
     all->addWidget(table_);
     all->addLayout(buttons);
     showPage(0);
+    table_->fitLabels();
     setFixedSize(sizeHint());
 }
 

@@ -9,6 +9,7 @@
 #include "app/desk.h"
 #include "numbers/report_file.h"
 #include "platform/dialog_buttons.h"
+#include "platform/radio_group.h"
 
 namespace vexto {
 
@@ -43,6 +44,7 @@ ReportDialog::ReportDialog(QWidget* owner) : QDialog(owner) {
 
     const ReportOptions defaults;
     text_->setChecked(true);
+    tabToCheckedRadio({text_, html_});
     team_->setChecked(defaults.includeTeam);
     perPlayer_->setChecked(defaults.includePerPlayer);
     perAction_->setChecked(defaults.includePerAction);

@@ -181,6 +181,24 @@ TEST_F(NumericViews, ATwentyThreePlayerRosterFillsEveryRow) {
     });
 }
 
+TEST_F(NumericViews, LabelsKeepTheirShirtNumbersOnEveryPage) {
+    fill();
+    TeamRoster r = desk.session().roster;
+    r[1].name = "Zagueiro Reserva Paulo Henrique";
+    setRoster(desk.session(), desk.ports(), r);
+    view(313, [](NumericViewDialog& d) {
+        const QString longest = QStringLiteral("Zagueiro Reserva Paulo Henrique (3)");
+        for (int page = 0; page < 2; ++page) {
+            ASSERT_EQ(cell(d, 202), longest);
+            EXPECT_GE(d.table().cellRect(202).width(), d.table().fontMetrics().horizontalAdvance(longest));
+            EXPECT_GT(d.table().cellRect(302).left(), d.table().cellRect(202).right()) << "the numbers move along";
+            EXPECT_LE(d.table().cellRect(502).right(), d.table().width());
+            press(d, "button602");
+        }
+        press(d, "button1");
+    });
+}
+
 TEST_F(NumericViews, TheCommandsOpenNothingWithoutEventsOrWithoutPlayersForThePagedViews) {
     const struct {
         bool events, roster;

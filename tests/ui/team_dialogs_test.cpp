@@ -208,6 +208,25 @@ TEST_F(TeamDialogs, TheMarkersDialogShowsValuesOutsideItsButtonsAndKeepsAnUnknow
     }
 }
 
+TEST_F(TeamDialogs, TheMarkersDialogIsUsedWithTheKeyboard) {
+    // Focus starts on the checked shape; the arrows move the check; Tab enters the colours at
+    // the checked one; Enter is OK.
+    desk.program().analysis.markerShape = kShapeSquare;
+    desk.program().analysis.markerColour = 0x00FFFF;
+    ModalDriver driver;
+    driver.then<MarkerDialog>([](MarkerDialog& m) {
+        EXPECT_EQ(QApplication::focusWidget(), m.findChild<QRadioButton*>("radio103"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), m.findChild<QRadioButton*>("radio203"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(editMarker(desk.program(), &window));
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(desk.program().currentMarker(), (Marker{kShapeCircle, 0x0000FF}));
+}
+
 TEST_F(TeamDialogs, FifteenChosenLinesGiveTwelveButtonsTheFirstTwelve) {
     giveRoster({{"A", 1, {}}, {"B", 2, {}}, {"C", 3, {}}, {"D", 4, {}}, {"E", 5, {}}, {"F", 6, {}}, {"G", 7, {}},
                 {"H", 8, {}}});
