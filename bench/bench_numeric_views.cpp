@@ -51,44 +51,39 @@ double now() {
 }
 
 // The baseline: one counting pass with the tally the views and the reports use.
-double bestCountingPass(const Session& s) {
-    double best = 1e9;
-    for (int i = 0; i < 10; ++i) {
-        const double t0 = now();
-        OutcomeTally t(s.events, s.actions, s.roster);
-        benchmark::DoNotOptimize(t);
-        best = std::min(best, now() - t0);
-    }
-    return best;
+void countOnce(const Session& s) {
+    OutcomeTally t(s.events, s.actions, s.roster);
+    benchmark::DoNotOptimize(t);
 }
 
 void BM_CountingPass(benchmark::State& state) {
     const Session& s = bigSession();
-    for (auto _ : state) {
-        OutcomeTally t(s.events, s.actions, s.roster);
-        benchmark::DoNotOptimize(t);
-    }
+    for (auto _ : state) countOnce(s);
 }
 
-// Making the dialog, counting and filling its first page, and showing it painted.
+// Making the dialog, counting and filling its first page, and showing it painted. Each
+// iteration also times one counting pass, so that both minima come from the same moments of
+// a shared machine.
 void BM_OpenView(benchmark::State& state) {
     const Session& s = bigSession();
     const auto view = static_cast<NumericView>(state.range(0));
-    const double pass = bestCountingPass(s);
-    double best = 1e9;
+    double pass = 1e9, open = 1e9;
     for (auto _ : state) {
-        const double t0 = now();
+        double t0 = now();
+        countOnce(s);
+        pass = std::min(pass, now() - t0);
+        t0 = now();
         {
             NumericViewDialog dialog(s, view, nullptr);
             dialog.show();
             QApplication::processEvents();
             benchmark::DoNotOptimize(dialog.page());
         }
-        best = std::min(best, now() - t0);
+        open = std::min(open, now() - t0);
     }
     state.counters["counting_pass_ms"] = pass * 1e3;
-    state.counters["open_ms"] = best * 1e3;
-    state.counters["ratio"] = best / pass;
+    state.counters["open_ms"] = open * 1e3;
+    state.counters["ratio"] = open / pass;
 }
 
 BENCHMARK(BM_CountingPass)->Unit(benchmark::kMillisecond);

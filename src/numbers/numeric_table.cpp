@@ -91,16 +91,11 @@ void NumericTable::paintEvent(QPaintEvent*) {
         p.drawText(units(kHeadingX[c], 0, kHeadingWidth + 16, kCellHeight).translated(widening_, 0),
                    Qt::AlignLeft | Qt::AlignVCenter,
                    QString::fromUtf8(headings[c]));
-    // A text longer than its cell is cut at the cell's edge, as a static control cuts it.
+    // A text longer than its cell is cut at the cell's edge (drawText clips to the box).
     for (int r = 0; r < kNumericRows; ++r)
-        for (int c = 0; c < 4; ++c) {
-            const QRect cell = cellRect(201 + 100 * c + r);
-            p.save();
-            p.setClipRect(cell);
-            p.drawText(cell, (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+        for (int c = 0; c < 4; ++c)
+            p.drawText(cellRect(201 + 100 * c + r), (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
                        cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-            p.restore();
-        }
 }
 
 }  // namespace vexto
