@@ -16,6 +16,9 @@
 #include "app/main_window.h"
 #include "app/new_game_dialog.h"
 #include "app/splash_window.h"
+#include "editing/marker_dialog.h"
+#include "editing/action_editor.h"
+#include "editing/team_dialog.h"
 #include "input/button_widgets.h"
 #include "input/field_pane_widget.h"
 #include "files/ascii_export.h"
@@ -28,6 +31,8 @@
 #include "input/event_sheet_widget.h"
 #include "input/set_clock_dialog.h"
 #include "input/status_pane_widget.h"
+#include "numbers/numeric_view_dialog.h"
+#include "numbers/report_dialog.h"
 #include "platform/qt_text.h"
 
 namespace vexto {
@@ -89,6 +94,9 @@ void MainWindow::runCommand(int id) {
     case 109:
         if (unsavedDataMayGo()) importEventSequence(s, p);
         break;
+    case 201:
+        editTeamData(desk_, this);
+        break;
     case 202:
         loadTeamFile(s, p);
         break;
@@ -102,7 +110,7 @@ void MainWindow::runCommand(int id) {
         removeTeamAndButtons(s, p);
         break;
     case 301:
-        runAddAnalysisWizard(*this, desk_);
+        runAddAnalysisWizard(*this, desk_, [this](QWidget* owner) { editMarker(desk_.program(), owner); });
         break;
     case 304:
         showAnalysisWindow(*this, desk_);  // only when none is open
@@ -115,6 +123,18 @@ void MainWindow::runCommand(int id) {
         break;
     case 310:
         runBatchOutputCommand(*this, desk_);
+        break;
+    case 311:
+        if (!s.events.empty()) showTeamNumbers(desk_, this);
+        break;
+    case 312:
+        if (!s.events.empty() && s.roster.size() > 0) showPlayerNumbers(desk_, this);
+        break;
+    case 313:
+        if (!s.events.empty() && s.roster.size() > 0) showActionNumbers(desk_, this);
+        break;
+    case 314:
+        showReportDialog(desk_, this);
         break;
     case 401:
         startClock(s, p);
@@ -156,6 +176,9 @@ void MainWindow::runCommand(int id) {
     case 701: case 702: case 703: case 704:
         changeSport(s, p, static_cast<SportKind>(id - 701), false);
         updateChecks();
+        break;
+    case 751:
+        editActions(desk_, this);
         break;
     default:
         break;  // ids not in the table are ignored

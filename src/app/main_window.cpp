@@ -132,10 +132,10 @@ void MainWindow::buildFullMenu() {
     const char* const sports[] = {"&Futebol", "&Volei de Praia", "F&utsal", "Bas&quete (FIBA)"};
     for (int k = 0; k < 4; ++k) addCommand(sport, 701 + k, QString::fromUtf8(sports[k]))->setCheckable(true);
     sport->addSeparator();
-    addCommand(sport, 751, QStringLiteral("&Editar Fundamentos..."), false);
+    addCommand(sport, 751, QStringLiteral("&Editar Fundamentos..."));
 
     QMenu* team = menuBar()->addMenu(QStringLiteral("&Time"));
-    addCommand(team, 201, QStringLiteral("&Dados do Time..."), false);
+    addCommand(team, 201, QStringLiteral("&Dados do Time..."));
     team->addSeparator();
     addCommand(team, 206, QStringLiteral("&Apagar Time e Botões!"));
     team->addSeparator();
@@ -171,11 +171,11 @@ void MainWindow::buildFullMenu() {
     analysis->addSeparator();
     addCommand(analysis, 310, QStringLiteral("&Saída GIF em lote..."));
     analysis->addSeparator();
-    addCommand(analysis, 311, QStringLiteral("Numérica: &Time"), false);
-    addCommand(analysis, 312, QStringLiteral("Numérica: &Jogadores"), false);
-    addCommand(analysis, 313, QStringLiteral("Numérica: &Fundamentos"), false);
+    addCommand(analysis, 311, QStringLiteral("Numérica: &Time"));
+    addCommand(analysis, 312, QStringLiteral("Numérica: &Jogadores"));
+    addCommand(analysis, 313, QStringLiteral("Numérica: &Fundamentos"));
     analysis->addSeparator();
-    addCommand(analysis, 314, QStringLiteral("Numérica: &Gerar Relatório"), false);
+    addCommand(analysis, 314, QStringLiteral("Numérica: &Gerar Relatório"));
 
     QMenu* clock = menuBar()->addMenu(QStringLiteral("&Relógio"));
     addCommand(clock, 401, QStringLiteral("&Acionar"));
