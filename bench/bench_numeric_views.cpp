@@ -92,13 +92,3 @@ BENCHMARK(BM_OpenView)->ArgName("player")->Arg(static_cast<int>(NumericView::Per
 BENCHMARK(BM_OpenView)->ArgName("action")->Arg(static_cast<int>(NumericView::PerAction))->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -72,13 +72,3 @@ BENCHMARK(BM_CommitThroughWindows)->Arg(10)->Arg(1'000'000)->Unit(benchmark::kMi
 
 }  // namespace
 }  // namespace vexto
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

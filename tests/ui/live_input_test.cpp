@@ -25,6 +25,8 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         newGame();
+        // The offer to start the clock after a new game is the recording tests' business.
+        s().recording.clockPromptArmed = false;
         withButtons({"Ana, 7", "Bia, 9", "Caio, 10", "Duda, 11"});
     }
     void withButtons(const std::vector<std::string>& texts) {
@@ -143,6 +145,7 @@ TEST_F(LiveInput, OnlyAPlainLeftDragExtendsThePath) {
 }
 
 TEST_F(LiveInput, AReleaseWithoutAPressSeenIsIgnored) {
+    s().recording.clockPromptArmed = true;  // as after a new game
     QTest::mouseRelease(field(), Qt::LeftButton, Qt::NoModifier, onField({50, 50}));
     EXPECT_FALSE(s().recording.positionGiven);
 
@@ -206,7 +209,7 @@ TEST_F(LiveInput, TheFieldShowsWhatItsPainterDrawsInsideABlackBorder) {
     desk.field().highlightOn = true;
     desk.field().highlightX = 200;
     desk.field().highlightY = 100;
-    Q_EMIT desk.selectionChanged(-1, 0);
+    desk.repaintField();
     const QImage shown = field()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QSize c = field()->clientSize();
     QImage expected(c, QImage::Format_RGB32);
@@ -249,7 +252,7 @@ TEST_F(LiveInput, AnAgedTrailPointAndAMovedRingLeaveThePicture) {
     f.highlightOn = true;
     f.highlightX = 100;
     f.highlightY = 50;
-    Q_EMIT desk.selectionChanged(-1, 0);
+    desk.repaintField();
     const PixelPoint first = highlightPixel(c.width(), c.height(), s().sport, 100, 50);
     EXPECT_EQ(at(field()->picture(), first.x - 4, first.y), kOrange);
     f.eraseOldPending = true;
@@ -257,7 +260,7 @@ TEST_F(LiveInput, AnAgedTrailPointAndAMovedRingLeaveThePicture) {
     f.oldY = f.highlightY;
     f.highlightX = 250;
     f.highlightY = 150;
-    Q_EMIT desk.selectionChanged(0, 1);
+    desk.repaintField();
     const PixelPoint second = highlightPixel(c.width(), c.height(), s().sport, 250, 150);
     EXPECT_EQ(at(field()->picture(), second.x - 4, second.y), kOrange);
     EXPECT_NE(at(field()->picture(), first.x - 4, first.y), kOrange);
