@@ -214,6 +214,8 @@ void MainWindow::updateHistoryItems() {
 void MainWindow::createLayout() {
     if (desk_.layoutCreated) return;
     desk_.layoutCreated = true;
+    // With a game on the desk the splash's offers are done; it would only cover the field.
+    if (splash_) splash_->close();
     const QSize c = clientSize();
     const InitialLayout first = createLayoutRects(c.width(), c.height(), desk_.session().sport);
     QWidget* vp = area_->viewport();

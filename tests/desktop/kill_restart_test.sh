@@ -13,6 +13,7 @@ display=""
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -38,19 +39,20 @@ start() {
 geometry() {
   eval "$(xdotool getwindowgeometry --shell "$win")"  # X, Y, WIDTH, HEIGHT
 }
-keys() { xdotool key --window "$win" --delay 150 "$@"; sleep 0.6; }
+keys() { xdotool key --delay 150 "$@"; sleep 0.6; }
 clickAt() { xdotool mousemove "$1" "$2" click 1; sleep 0.25; }
 
 start
-# The splash closes with its third button; the menus work meanwhile.
-keys Escape
+# The menus work while the splash is up.
 keys alt+a n            # Arquivo > Novo Jogo...
 keys Return             # the dialog's defaults
 keys alt+t m            # Time > Modo Jogador Anônimo: a field click gives the player
 geometry
 for i in $(seq "$events"); do
   clickAt $((X + 100 + 40 * i)) $((Y + 200 + 10 * i))    # the field
-  clickAt $((X + WIDTH - 18)) $((Y + 50))                 # action 0, right half: correct
+  clickAt $((X + WIDTH - 18)) $((Y + 50))                 # an action, right half: correct
+  # The first release after a new game offers to start the clock: No (Escape).
+  if [ "$i" = 1 ]; then sleep 0.5; keys Escape; fi
 done
 sleep 0.5
 kill -9 "$vpid"
