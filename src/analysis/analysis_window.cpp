@@ -1,5 +1,7 @@
 #include "analysis/analysis_window.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QPointer>
@@ -7,6 +9,7 @@
 
 #include "analysis/analysis_picture.h"
 #include "analysis/gif_progress_window.h"
+#include "analysis/heatmap_painter.h"
 #include "analysis/marked_events.h"
 #include "app/canvas_widget.h"
 #include "app/desk.h"
@@ -41,6 +44,19 @@ AnalysisWindow::AnalysisWindow(Desk& desk, QWidget* parent) : QMdiSubWindow(pare
     view_ = new AnalysisView(*this, this);
     view_->setObjectName(QStringLiteral("analysisView"));
     setWidget(view_);
+    // The choice of picture, from the picture's own context menu.
+    auto* choice = new QActionGroup(this);
+    const auto addChoice = [&](const char* name, const QString& text, AnalysisViewMode mode) {
+        QAction* a = choice->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(true);
+        a->setChecked(mode == mode_);
+        connect(a, &QAction::triggered, this, [this, mode] { setViewMode(mode); });
+        view_->addAction(a);
+    };
+    addChoice("showMarkers", QStringLiteral("&Marcadores"), AnalysisViewMode::Markers);
+    addChoice("showHeatmap", QStringLiteral("Mapa de &calor"), AnalysisViewMode::Heatmap);
+    view_->setContextMenuPolicy(Qt::ActionsContextMenu);
     const auto repaint = [this] { view_->update(); };
     connect(&desk_, &Desk::marksChanged, view_, repaint);
     connect(&desk_, &Desk::sportChanged, view_, repaint);
@@ -53,6 +69,11 @@ void AnalysisWindow::paintPicture(Canvas& canvas) const {
         const AnalysisViewState state{desk_.session().sport, desk_.program().attackIndication,
                                       desk_.session().recording.insertMode};
         paintAnalysisView(canvas, state, desk_.program().marks);
+        break;
+    }
+    case AnalysisViewMode::Heatmap: {
+        const AnalysisViewState state{desk_.session().sport, desk_.program().attackIndication, false};
+        paintHeatmapView(canvas, state, desk_.program().marks);
         break;
     }
     }

@@ -13,7 +13,8 @@ class MainWindow;
 
 // How the window shows its marks. Each way is one picture function, used both on screen and
 // for the export.
-enum class AnalysisViewMode { Markers };
+// What the window shows of its marks: the markers, or where they are dense.
+enum class AnalysisViewMode { Markers, Heatmap };
 
 class AnalysisWindow : public QMdiSubWindow {
     Q_OBJECT

@@ -7,6 +7,7 @@
 
 #include "analysis/analysis_marks.h"
 #include "analysis/gif_progress_window.h"
+#include "analysis/heatmap_painter.h"
 #include "analysis/weirdgif.h"
 #include "analysis_fixture.h"
 
@@ -125,6 +126,48 @@ TEST_F(AnalysisFixture, CancellingTheSaveDialogWritesNothing) {
     ASSERT_EQ(prompter.asked.size(), 1u);
     EXPECT_EQ(prompter.last().kind, "save");
     EXPECT_TRUE(recorder.shown.empty());
+}
+
+}  // namespace
+}  // namespace vexto
+
+namespace vexto {
+namespace {
+
+using test::AnalysisFixture;
+
+TEST_F(AnalysisFixture, TheHeatmapChosenFromTheContextMenuIsShownAndExported) {
+    desk.program().analysis.markerShape = kUseRosterMarkers;
+    addAnalysisMarks(desk.session(), desk.program(), desk.ports(), false);
+    trigger(304);
+    AnalysisWindow* w = analysisWindow();
+    ASSERT_NE(w, nullptr);
+    // The picture's context menu offers the two choices.
+    const auto choice = [&](const char* name) -> QAction* {
+        for (QAction* a : w->view()->actions())
+            if (a->objectName() == QLatin1String(name)) return a;
+        return nullptr;
+    };
+    QAction* heatmap = choice("showHeatmap");
+    ASSERT_NE(heatmap, nullptr);
+    ASSERT_NE(choice("showMarkers"), nullptr);
+    EXPECT_EQ(w->view()->contextMenuPolicy(), Qt::ActionsContextMenu);
+    heatmap->trigger();
+    EXPECT_EQ(w->viewMode(), AnalysisViewMode::Heatmap);
+    const QSize size = w->view()->size();
+    const QImage expected =
+        renderHeatmapPicture(size.width(), size.height(), {desk.session().sport, desk.program().attackIndication, false},
+                             desk.program().marks);
+    EXPECT_EQ(test::shown(w->view()), expected);
+    EXPECT_NE(expected, expectedPicture(size)) << "a heatmap is not the marker picture";
+
+    test::TempDir dir;
+    prompter.files = {dir.path("calor.gif")};
+    trigger(309);
+    EXPECT_EQ(test::decodedGif(dir.path("calor.gif")), test::shown(w->view())) << "the export takes what is shown";
+
+    choice("showMarkers")->trigger();
+    EXPECT_EQ(test::shown(w->view()), expectedPicture(size));
 }
 
 }  // namespace
