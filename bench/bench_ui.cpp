@@ -4,13 +4,19 @@
 #include <QApplication>
 #include <QTest>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include <benchmark/benchmark.h>
 
 #include "app/desk.h"
 #include "app/main_window.h"
+#include "files/session_file.h"
 #include "model/session.h"
 #include "support/fakes.h"
 
@@ -69,6 +75,81 @@ void BM_CommitThroughWindows(benchmark::State& state) {
     live->desk.session().modified = false;
 }
 BENCHMARK(BM_CommitThroughWindows)->Arg(10)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vexto
+
+namespace vexto {
+namespace {
+
+double wallSeconds(const std::function<void()>& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The ratio itself: commits alternate between the two desks inside one loop.
+void BM_CommitAtAMillionToTenRatio(benchmark::State& state) {
+    auto small = std::make_unique<LiveDesk>(10);
+    auto large = std::make_unique<LiveDesk>(1'000'000);
+    double atTen = 0, atMillion = 0;
+    int k = 0;
+    for (auto _ : state) {
+        atTen += wallSeconds([&] { small->commitOne(k); });
+        atMillion += wallSeconds([&] { large->commitOne(k); });
+        ++k;
+    }
+    state.counters["ratio"] = atMillion / atTen;
+    state.counters["ten_us"] = 1e6 * atTen / k;
+    state.counters["million_us"] = 1e6 * atMillion / k;
+    small->desk.session().modified = large->desk.session().modified = false;
+}
+BENCHMARK(BM_CommitAtAMillionToTenRatio)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// "&Abrir Sessão..." on a million-event file until the sheet has painted its last row,
+// against `vexto-cli info` on the same file as a whole process.
+void BM_OpenAMillionFromTheMenuToInfoRatio(benchmark::State& state) {
+    const std::string dir = [] {
+        std::string t = "/tmp/vexto-bench-open-XXXXXX";
+        return std::string(mkdtemp(t.data()));
+    }();
+    const std::string file = dir + "/grande.vxs";
+    {
+        Session s;
+        for (std::uint32_t k = 0; k < 1'000'000; ++k)
+            s.events.append({k % 23, 1, static_cast<std::uint8_t>(k / 60 % 60), static_cast<std::uint8_t>(k % 60),
+                             7000u + k % 8, static_cast<std::uint8_t>(k % 3 ? 3 : 4), k % 330, k % 210});
+        std::string why;
+        if (!writeSessionFile(s, file, why)) std::abort();
+    }
+    LiveDesk live(10);
+    // As the program runs: with its journal, whose new start after the load is written too.
+    if (!live.desk.openJournal(QString::fromStdString(dir + "/diarios"), nullptr)) std::abort();
+    double open = 0, info = 0;
+    for (auto _ : state) {
+        info += wallSeconds([&] {
+            const std::string command = std::string(VEXTO_CLI) + " info '" + file + "' >/dev/null";
+            if (std::system(command.c_str()) != 0) std::abort();
+        });
+        live.desk.session().modified = false;
+        open += wallSeconds([&] {
+            live.prompter.files.push_back(file);
+            live.window.runCommand(102);
+            QApplication::processEvents();
+            live.window.eventSheet()->repaint();
+        });
+        if (live.desk.session().events.size() != 1'000'000) std::abort();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["ratio"] = open / info;
+    state.counters["open_ms"] = 1000 * open / n;
+    state.counters["info_ms"] = 1000 * info / n;
+    live.desk.endJournal();
+    std::remove(file.c_str());
+    ::rmdir((dir + "/diarios").c_str());
+    ::rmdir(dir.c_str());
+}
+BENCHMARK(BM_OpenAMillionFromTheMenuToInfoRatio)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace vexto

@@ -9,3 +9,5 @@ add_executable(vexto_ui_bench
   ${CMAKE_SOURCE_DIR}/tests/support/fakes.cpp)
 target_link_libraries(vexto_ui_bench PRIVATE vexto_ui Qt6::Test GTest::gtest benchmark::benchmark)
 target_include_directories(vexto_ui_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_LIST_DIR})
+add_dependencies(vexto_ui_bench vexto-cli)
+target_compile_definitions(vexto_ui_bench PRIVATE VEXTO_CLI="$<TARGET_FILE:vexto-cli>")

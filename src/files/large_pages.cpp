@@ -6,7 +6,7 @@
 
 namespace vexto {
 
-void adviseLargePages(void* data, std::size_t bytes) {
+void adviseLargePages(const void* data, std::size_t bytes) {
 #ifdef MADV_HUGEPAGE
     constexpr std::uintptr_t kLarge = std::uintptr_t{2} << 20;
     const auto begin = reinterpret_cast<std::uintptr_t>(data);

@@ -8,6 +8,6 @@ namespace vexto {
 
 // Asks for large pages over the part of [data, data + bytes) that holds whole large pages.
 // Only advice: memory stays as it is where the system does not follow it.
-void adviseLargePages(void* data, std::size_t bytes);
+void adviseLargePages(const void* data, std::size_t bytes);
 
 }  // namespace vexto

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <ctime>
 
 #include "files/binary_io.h"
@@ -174,13 +175,31 @@ bool Journal::checkpoint(const Session& s, bool fromFile, std::string& error) {
         return false;
     }
     bool ok = flock(fd, LOCK_EX | LOCK_NB) == 0;
-    const std::string image = serializeSession(s);
     JournalBase base;
-    base.hasFile = fromFile && !s.sessionFileName.empty();
-    base.path = base.hasFile ? s.sessionFileName : std::string();
-    base.size = image.size();
-    base.crc = crc32c(image);
     base.time = std::time(nullptr);
+    base.hasFile = fromFile && !s.sessionFileName.empty();
+    // A session that is its file's image needs no copy of its own: a hard link keeps the
+    // file's bytes however the file is later replaced, at no cost. Where no link can be made
+    // (another file system), the journal holds the image itself.
+    bool linked = false;
+    std::string image;
+    if (base.hasFile) {
+        base.path = s.sessionFileName;
+        const std::string copy = baseCopyPath(path_), copyTemp = copy + kCheckpointSuffix;
+        unlink(copyTemp.c_str());
+        linked = fileStamp(base.path, base.size, base.crc) &&
+                 linkat(AT_FDCWD, base.path.c_str(), AT_FDCWD, copyTemp.c_str(), AT_SYMLINK_FOLLOW) == 0 &&
+                 rename(copyTemp.c_str(), copy.c_str()) == 0;
+        if (!linked) unlink(copyTemp.c_str());
+    }
+    if (!linked) {
+        image = serializeSession(s);
+        if (!base.hasFile) {
+            base.size = image.size();
+            base.crc = crc32c(image);
+        }
+        unlink(baseCopyPath(path_).c_str());
+    }
     ByteWriter bw;
     encodeBase(bw, base);
     ByteWriter sw;
@@ -189,7 +208,8 @@ bool Journal::checkpoint(const Session& s, bool fromFile, std::string& error) {
     appendFrame(head, bw.view());
     std::string tail;
     appendFrame(tail, sw.view());
-    ok = ok && writeAll(fd, head, error) && writeFrame(fd, FrameKind::Image, image, error) && writeAll(fd, tail, error);
+    ok = ok && writeAll(fd, head, error) && (linked || writeFrame(fd, FrameKind::Image, image, error)) &&
+         writeAll(fd, tail, error);
     // A session that lives in its file is safe there; anything else must reach the disk now.
     if (ok && !base.hasFile && fdatasync(fd) != 0) {
         error = systemReason(errno);
@@ -208,12 +228,13 @@ bool Journal::checkpoint(const Session& s, bool fromFile, std::string& error) {
     if (!base.hasFile) syncFolder(folder_);
     close(fd_);
     fd_ = fd;
-    size_ = head.size() + kFrameHeaderSize + 1 + image.size() + tail.size();
+    size_ = head.size() + (linked ? 0 : kFrameHeaderSize + 1 + image.size()) + tail.size();
     return true;
 }
 
 void Journal::remove() {
     if (fd_ < 0) return;
+    unlink(baseCopyPath(path_).c_str());
     unlink(path_.c_str());
     close(fd_);
     fd_ = -1;
@@ -242,6 +263,32 @@ std::vector<std::string> findOrphanJournals(const std::string& folder) {
     return paths;
 }
 
+bool fileStamp(const std::string& path, std::uint64_t& size, std::uint32_t& crc) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return false;
+    }
+    std::unique_ptr<char[]> buf(new char[1 << 17]);
+    std::uint64_t total = 0;
+    std::uint32_t c = 0;
+    bool ok = true;
+    for (;;) {
+        ssize_t n = read(fd, buf.get(), 1 << 17);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        c = crc32c(c, buf.get(), static_cast<std::size_t>(n));
+        total += static_cast<std::uint64_t>(n);
+    }
+    close(fd);
+    size = total;
+    crc = c;
+    return ok;
+}
+
 std::string setJournalAside(const std::string& path, std::int64_t now, std::string& error) {
     std::string target = path + "." + stamp(now, "%Y%m%d-%H%M%S");
     for (int attempt = 1; access(target.c_str(), F_OK) == 0 && attempt < 100; ++attempt)
@@ -250,6 +297,7 @@ std::string setJournalAside(const std::string& path, std::int64_t now, std::stri
         error = systemReason(errno);
         return {};
     }
+    rename(baseCopyPath(path).c_str(), baseCopyPath(target).c_str());  // when there is one
     return target;
 }
 

@@ -3,6 +3,7 @@
 // holds the session as it stood at the last checkpoint and every change since, each flushed
 // to disk before the windows show it. The file is held with an exclusive lock while the
 // program runs, so a journal whose lock is free belongs to a program that died.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ private:
     std::uint64_t size_ = 0;  // bytes known good; a failed append is cut back to it
     std::string buffer_;
 };
+
+// The size and CRC-32C of a regular file's bytes; false when it cannot be read.
+bool fileStamp(const std::string& path, std::uint64_t& size, std::uint32_t& crc);
+// Where a journal keeps a hard link to the session file it started from.
+inline std::string baseCopyPath(const std::string& journalPath) { return journalPath + ".base"; }
 
 // Journals in `folder` whose program is gone (their lock is free), oldest first. Unfinished
 // checkpoint files of dead programs are removed on the way.

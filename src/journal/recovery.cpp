@@ -10,8 +10,10 @@
 #include <ctime>
 #include <memory>
 
+#include "files/large_pages.h"
 #include "files/session_file.h"
 #include "journal/crc32.h"
+#include "journal/journal_file.h"
 #include "model/ports.h"
 #include "model/session.h"
 
@@ -107,27 +109,10 @@ void damagedAt(const FrameCursor& cur, RecoveryReport& report, std::size_t total
 
 BaseState checkBase(const JournalBase& base) {
     if (!base.hasFile) return BaseState::None;
-    int fd = open(base.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return BaseState::Missing;
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return BaseState::Missing;
-    }
-    if (static_cast<std::uint64_t>(st.st_size) != base.size) {
-        close(fd);
-        return BaseState::Changed;
-    }
+    std::uint64_t size = 0;
     std::uint32_t crc = 0;
-    std::unique_ptr<char[]> buf(new char[1 << 16]);
-    for (;;) {
-        ssize_t n = read(fd, buf.get(), 1 << 16);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        crc = crc32c(crc, buf.get(), static_cast<std::size_t>(n));
-    }
-    close(fd);
-    return crc == base.crc ? BaseState::Unchanged : BaseState::Changed;
+    if (!fileStamp(base.path, size, crc)) return BaseState::Missing;
+    return size == base.size && crc == base.crc ? BaseState::Unchanged : BaseState::Changed;
 }
 
 bool installImage(std::string_view image, Session& out) {
@@ -198,18 +183,29 @@ bool recoverJournalBytes(const std::string& path, std::string_view bytes, Sessio
     }
     if (!haveStart) {
         cur.pos = imageAt;
-        const bool skipped = cur.skip();
-        if (report.baseState == BaseState::Unchanged || report.baseState == BaseState::Changed) {
+        // Without an image frame the journal started from its file: the link it keeps to the
+        // file's bytes, or the file itself while it has not changed. A damaged image frame is
+        // stepped over, and the start comes from the same places.
+        const bool imageFrame = cur.pos + kFrameHeaderSize < bytes.size() &&
+                                bytes[cur.pos + kFrameHeaderSize] == static_cast<char>(FrameKind::Image);
+        const bool skipped = !imageFrame || cur.skip();
+        std::string whyNot;
+        for (const std::string& candidate : {baseCopyPath(path), report.base.path}) {
+            if (!report.base.hasFile || haveStart) break;
+            std::uint64_t size = 0;
+            std::uint32_t crc = 0;
+            if (!fileStamp(candidate, size, crc) || size != report.base.size || crc != report.base.crc) continue;
             SessionData d;
-            if (readSessionFile(report.base.path, d, error)) {
+            if (readSessionFile(candidate, d, whyNot)) {
                 installSessionData(start, std::move(d));
                 start.sessionFileName = report.base.path;
                 haveStart = true;
+                report.fromCopy = candidate != report.base.path;
             }
         }
         if (!haveStart) {
             error = "o diário \"" + path + "\" não contém o início da sessão, e o arquivo de base " +
-                    (report.base.hasFile ? "\"" + report.base.path + "\" não pôde ser lido" : "não existe");
+                    (report.base.hasFile ? "\"" + report.base.path + "\" mudou ou não pôde ser lido" : "não existe");
             return false;
         }
         if (!skipped) damagedAt(cur, report, bytes.size());
@@ -223,7 +219,9 @@ bool recoverJournalBytes(const std::string& path, std::string_view bytes, Sessio
     }
     if (!report.damaged) {
         // Most frames add an event: room for them all at once.
-        start.events.reserve(start.events.size() + (bytes.size() - cur.pos) / 40);
+        const std::size_t room = start.events.size() + (bytes.size() - cur.pos) / 40;
+        start.events.reserve(room);
+        adviseLargePages(start.events.records().data(), room * sizeof(EventRecord));
         while (cur.pos < bytes.size()) {
             const std::size_t at = cur.pos;
             ReplayedChange info;
@@ -262,7 +260,10 @@ std::string describeJournal(const std::string& path, const RecoveryReport& r) {
     t += "journal: " + path + "\n";
     t += "base: " + (r.base.hasFile ? r.base.path : std::string("(nenhuma: sessão nova)")) + "\n";
     t += "base state: " + std::string(kBase[static_cast<int>(r.baseState)]) + "\n";
-    t += "start: " + std::string(r.fromImage ? "cópia no diário" : "arquivo de base") + "\n";
+    t += "start: " + std::string(r.fromImage  ? "cópia no diário"
+                                 : r.fromCopy ? "cópia ligada ao diário"
+                                              : "arquivo de base") +
+         "\n";
     t += "changes: " + std::to_string(r.changes) + "\n";
     t += "events: " + std::to_string(r.events) + "\n";
     t += "last change: " + whenText(r.lastChangeTime) + "\n";
@@ -282,7 +283,8 @@ std::string recoverySummary(const RecoveryReport& r) {
                 (r.lostChanges == 1 ? " registro perdido)" : " registros perdidos)");
     if (r.baseState == BaseState::Changed)
         text += "\n(o arquivo \"" + r.base.path + "\" mudou desde então" +
-                (r.fromImage ? "; a cópia guardada no diário foi usada)" : "; os eventos foram aplicados à versão atual)");
+                (r.fromImage || r.fromCopy ? "; a cópia guardada no diário foi usada)"
+                                            : "; os eventos foram aplicados à versão atual)");
     else if (r.baseState == BaseState::Missing)
         text += "\n(o arquivo \"" + r.base.path + "\" não existe mais; a cópia guardada no diário foi usada)";
     return text;

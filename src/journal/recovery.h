@@ -18,6 +18,7 @@ struct RecoveryReport {
     JournalBase base;
     BaseState baseState = BaseState::None;
     bool fromImage = false;       // the journal's own copy of its start was whole
+    bool fromCopy = false;        // the start came from the journal's link to its base file
     std::size_t changes = 0;      // changes replayed
     std::size_t lostChanges = 0;  // frames after the damage that could not be used
     std::uint64_t lostBytes = 0;

@@ -146,52 +146,94 @@ TEST(Journal, ByteFlipsNeverCrashAndKeepTheChangesBeforeTheDamage) {
     }
 }
 
-TEST(Journal, ADamagedStartFallsBackToTheBaseFileAndABaseThatChangedIsReported) {
-    test::TempDir dir(test::TempDir::Memory);
+// A journal that starts from a session file, on ports with its own prompter and clock.
+struct FromFile {
+    test::TempDir data{test::TempDir::Memory};
     test::ScriptedPrompter prompter;
-    test::RecordingObserver observer;
+    SessionObserver observer;
     test::ManualTime time;
     ChangeLog log;
     Ports ports{prompter, observer, time, &log};
-    std::string why;
-    auto journal = Journal::create(dir.path("dados"), why);
-    ASSERT_TRUE(journal);
-    log.journal = journal.get();
+    std::unique_ptr<Journal> journal;
     Session s;
-    for (std::uint32_t i = 0; i < 5; ++i) s.events.append({i, 1, 0, 0, 7000, 3, i, i});
-    const std::string base = dir.path("jogo.vxs");
-    s.sessionFileName = base;
-    ASSERT_TRUE(writeSessionFile(s, base, why));
-    announceNewSession(s, ports, true);
-    deleteEventAt(s, ports, 3);
-    const std::string expected = test::journalledState(s);
+    std::string base;
+    std::string expected;  // the state after one deletion
 
-    std::string bytes = test::readFile(journal->path());
-    const std::string copy = dir.path("copia.vxj");
+    // The base goes into `baseFolder`, or beside the journal when it is empty.
+    explicit FromFile(const std::string& baseFolder) {
+        std::string why;
+        journal = Journal::create(data.path("dados"), why);
+        EXPECT_TRUE(journal) << why;
+        log.journal = journal.get();
+        for (std::uint32_t i = 0; i < 5; ++i) s.events.append({i, 1, 0, 0, 7000, 3, i, i});
+        base = (baseFolder.empty() ? data.dir() : baseFolder) + "/jogo.vxs";
+        s.sessionFileName = base;
+        EXPECT_TRUE(writeSessionFile(s, base, why)) << why;
+        announceNewSession(s, ports, true);
+        deleteEventAt(s, ports, 3);
+        expected = test::journalledState(s);
+    }
+    void replaceBase() {
+        Session other;
+        other.events.append({});
+        std::string why;
+        EXPECT_TRUE(writeSessionFile(other, base, why)) << why;
+    }
+};
+
+TEST(Journal, AStartFromAFileKeepsALinkToItsBytesThatOutlivesTheFile) {
+    FromFile f("");
+    const std::string link = baseCopyPath(f.journal->path());
+    ASSERT_EQ(access(link.c_str(), F_OK), 0) << "a hard link, not a copy of the image in the journal";
+    RecoveryReport report;
+    bool ok = false;
+    EXPECT_TRUE(recovered(f.journal->path(), report, ok) == f.expected);
+    EXPECT_TRUE(report.fromCopy);
+    EXPECT_EQ(report.baseState, BaseState::Unchanged);
+
+    // The file is replaced by a save elsewhere: the link still holds the bytes it started from.
+    f.replaceBase();
+    EXPECT_TRUE(recovered(f.journal->path(), report, ok) == f.expected);
+    EXPECT_EQ(report.baseState, BaseState::Changed);
+    EXPECT_NE(recoverySummary(report).find("mudou desde então; a cópia guardada no diário foi usada"),
+              std::string::npos);
+    unlink(f.base.c_str());
+    EXPECT_TRUE(recovered(f.journal->path(), report, ok) == f.expected);
+    EXPECT_EQ(report.baseState, BaseState::Missing);
+    // Neither the link nor the file as it was: nothing to start from, said so.
+    unlink(link.c_str());
+    recovered(f.journal->path(), report, ok);
+    EXPECT_FALSE(ok);
+    // Setting the journal aside, and removing it, take the link along.
+    f.journal->remove();
+    EXPECT_NE(access(link.c_str(), F_OK), 0);
+}
+
+TEST(Journal, WhereNoLinkCanBeMadeTheJournalHoldsTheImageAndADamagedOneFallsBackToTheFile) {
+    test::TempDir disk;  // another file system than the journal's, where there is a RAM one
+    FromFile f(disk.dir());
+    if (access(baseCopyPath(f.journal->path()).c_str(), F_OK) == 0) GTEST_SKIP() << "one file system only";
+    const std::string bytes = test::readFile(f.journal->path());
+    const std::string copy = f.data.path("copia.vxj");
     // The image frame follows the magic and the base frame; spoil one of its bytes.
     const std::size_t baseFrame = kFrameHeaderSize + loadU32(reinterpret_cast<const unsigned char*>(bytes.data() + 8));
+    ASSERT_EQ(bytes[8 + baseFrame + kFrameHeaderSize], static_cast<char>(FrameKind::Image));
     std::string spoiled = bytes;
     spoiled[8 + baseFrame + kFrameHeaderSize + 40] ^= 0x55;
     test::writeFile(copy, spoiled);
     RecoveryReport report;
     bool ok = false;
-    EXPECT_TRUE(recovered(copy, report, ok) == expected);
-    EXPECT_TRUE(ok);
+    EXPECT_TRUE(recovered(copy, report, ok) == f.expected);
     EXPECT_FALSE(report.fromImage);
     EXPECT_EQ(report.baseState, BaseState::Unchanged);
 
-    // The base changes on disk: the journal's own copy is used, and the change is reported.
+    // The file changes: the journal's image is used, and the change is reported.
     test::writeFile(copy, bytes);
-    Session other;
-    other.events.append({});
-    ASSERT_TRUE(writeSessionFile(other, base, why));
-    EXPECT_TRUE(recovered(copy, report, ok) == expected);
+    f.replaceBase();
+    EXPECT_TRUE(recovered(copy, report, ok) == f.expected);
+    EXPECT_TRUE(report.fromImage);
     EXPECT_EQ(report.baseState, BaseState::Changed);
-    EXPECT_NE(recoverySummary(report).find("mudou desde então"), std::string::npos);
-    unlink(base.c_str());
-    EXPECT_TRUE(recovered(copy, report, ok) == expected);
-    EXPECT_EQ(report.baseState, BaseState::Missing);
-    // Neither the copy nor the base: nothing to recover, said so.
+    // Neither the image nor the file as it was: nothing to start from.
     test::writeFile(copy, spoiled);
     recovered(copy, report, ok);
     EXPECT_FALSE(ok);
