@@ -14,6 +14,7 @@
 #include "app/canvas_widget.h"
 #include "app/desk.h"
 #include "app/main_window.h"
+#include "files/same_file.h"
 
 namespace vexto {
 
@@ -139,6 +140,7 @@ void exportAnalysisWindow(MainWindow& window, Desk& desk) {
     desk.field().pressSeen = false;
     const auto path = desk.prompter().chooseSaveFile({"Exportar como GIF", "Compuserve GIF87a", "*.gif", "gif", true});
     if (!path || path->empty()) return;
+    if (refuseSessionFileAsOutput(desk.session(), desk.ports(), *path, "Impossível Exportar")) return;
     if (!open || open->closing()) return;  // closed while the chooser was up
     window.deskArea()->setActiveSubWindow(open);
     open->raise();

@@ -5,9 +5,13 @@
 #include "app/desk.h"
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "files/atomic_file.h"
 #include "platform/qt_prompter.h"
 
 int main(int argc, char** argv) {
+    // A save past the file-size limit fails as a write and is reported, rather than ending
+    // the program with unsaved work.
+    vexto::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vexto"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));

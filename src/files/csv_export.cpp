@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/atomic_file.h"
+#include "files/same_file.h"
 #include "model/cp1252.h"
 #include "model/field_ground.h"
 #include "model/ports.h"
@@ -230,6 +231,7 @@ bool writeCsvExport(const Session& s, const std::string& path, char sep, std::st
 bool exportCsv(Session& s, Ports& ports, char sep) {
     auto chosen = ports.prompter.chooseSaveFile({"Exportar como CSV", "CSV (*.csv)", "*.csv", "csv", true});
     if (!chosen || chosen->empty()) return false;
+    if (refuseSessionFileAsOutput(s, ports, *chosen, "Impossível Exportar")) return false;
     std::string why;
     if (!writeCsvExport(s, *chosen, sep, why)) {
         ports.prompter.message(MessageIcon::Error, "Impossível Exportar",

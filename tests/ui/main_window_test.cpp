@@ -104,3 +104,27 @@ TEST_F(UiFixture, CsvExportFromTheFileMenuWritesSemicolonsForPortugueseSpreadshe
 
 }  // namespace
 }  // namespace vexto
+
+namespace vexto {
+namespace {
+
+TEST_F(UiFixture, AnExportOntoTheOpenSessionFileIsRefusedAndTheFileKept) {
+    newGame();
+    test::TempDir dir;
+    const std::string session = dir.path("jogo.vxs");
+    desk.session().events.append({7, 1, 2, 3, 7000, 3, 165, 105});
+    prompter.files.push_back(session);
+    trigger(104);  // Salvar Sessão Como...
+    const std::string saved = test::readFile(session);
+    ASSERT_FALSE(saved.empty());
+    for (int command : {108, kCommandExportCsv}) {
+        prompter.files.push_back(session);
+        trigger(command);
+        EXPECT_EQ(prompter.last().kind, "message") << command;
+        EXPECT_EQ(prompter.last().title, "Impossível Exportar") << command;
+        EXPECT_EQ(test::readFile(session), saved) << command;
+    }
+}
+
+}  // namespace
+}  // namespace vexto
