@@ -1,5 +1,6 @@
 // vexto: the desktop program.
 #include <QApplication>
+#include <QFileInfo>
 #include <QScreen>
 
 #include "app/desk.h"
@@ -24,8 +25,9 @@ int main(int argc, char** argv) {
     prompter.setOwner(&window);
     window.resize(640, 480);
     window.showMaximized();
-    QStringList files = QApplication::arguments();
-    files.removeFirst();
+    QStringList files;
+    // Absolute, so that the title and every later save name the same file wherever it runs.
+    for (const QString& a : QApplication::arguments().mid(1)) files << QFileInfo(a).absoluteFilePath();
     vexto::startDesk(desk, window, files);
     return QApplication::exec();
 }

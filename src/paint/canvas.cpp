@@ -61,6 +61,9 @@ public:
         qfont_.setPixelSize(pixelHeight_);
         qfont_.setWeight(bold_ ? QFont::Bold : QFont::Normal);
         qfont_.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+        // One-bit glyphs need whole-pixel advances fitted to their stems, as the old desktop's
+        // text had; the default (vertical only) leaves uneven gaps inside small words.
+        qfont_.setHintingPreference(QFont::PreferFullHinting);
         // Small bold text rendered in one bit loses its weight (stems snap to one pixel), so
         // it is made the way bitmap fonts did it: the regular glyphs, doubled one pixel to
         // the right, each one pixel wider than its regular advance (the bold font's hinted
