@@ -22,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_timing.h"
+
 #include "files/session_file.h"
 #include "model/ports.h"
 #include "model/session.h"
@@ -106,23 +108,12 @@ void writeOnce(const std::string& bytes, const std::string& path, bool durable) 
     ::close(fd);
 }
 
-// Wall time: a save waits for the disk, a process pair includes starting the programs.
+// Wall time: a save waits for the disk, a process pair includes starting the programs. CPU
+// time, page faults included, for a load from the page cache.
+using bench::cpuTimed;
 template <typename F>
 double timed(F&& f) {
-    auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
-// CPU time of this thread, page faults included: a load from the page cache is all CPU
-// work, and this figure is not disturbed by other processes on the machine.
-template <typename F>
-double cpuTimed(F&& f) {
-    timespec a{}, b{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
-    f();
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
-    return static_cast<double>(b.tv_sec - a.tv_sec) + 1e-9 * static_cast<double>(b.tv_nsec - a.tv_nsec);
+    return bench::wallTimed(f);
 }
 
 void BM_LoadVsReadLoop(benchmark::State& state) {

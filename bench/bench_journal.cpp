@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_timing.h"
 #include "files/binary_io.h"
 #include "files/session_file.h"
 #include "journal/journal_codec.h"
@@ -37,21 +38,8 @@ Folder& folder() {
     return f;
 }
 
-template <typename F>
-double wallTimed(F&& f) {
-    auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
-template <typename F>
-double cpuTimed(F&& f) {
-    timespec a{}, b{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
-    f();
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
-    return static_cast<double>(b.tv_sec - a.tv_sec) + 1e-9 * static_cast<double>(b.tv_nsec - a.tv_nsec);
-}
+using bench::cpuTimed;
+using bench::wallTimed;
 
 constexpr int kCw = 603, kCh = 383;
 

@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/desk.h"
+#include "bench_timing.h"
 #include "app/main_window.h"
 #include "files/session_file.h"
 #include "model/session.h"
@@ -82,11 +83,7 @@ BENCHMARK(BM_CommitThroughWindows)->Arg(10)->Arg(1'000'000)->Unit(benchmark::kMi
 namespace vexto {
 namespace {
 
-double wallSeconds(const std::function<void()>& f) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
+using bench::wallTimed;
 
 // The ratio itself: commits alternate between the two desks inside one loop.
 void BM_CommitAtAMillionToTenRatio(benchmark::State& state) {
@@ -95,8 +92,8 @@ void BM_CommitAtAMillionToTenRatio(benchmark::State& state) {
     double atTen = 0, atMillion = 0;
     int k = 0;
     for (auto _ : state) {
-        atTen += wallSeconds([&] { small->commitOne(k); });
-        atMillion += wallSeconds([&] { large->commitOne(k); });
+        atTen += wallTimed([&] { small->commitOne(k); });
+        atMillion += wallTimed([&] { large->commitOne(k); });
         ++k;
     }
     state.counters["ratio"] = atMillion / atTen;
@@ -127,12 +124,12 @@ void BM_OpenAMillionFromTheMenuToInfoRatio(benchmark::State& state) {
     if (!live.desk.openJournal(QString::fromStdString(dir + "/diarios"), nullptr)) std::abort();
     double open = 0, info = 0;
     for (auto _ : state) {
-        info += wallSeconds([&] {
+        info += wallTimed([&] {
             const std::string command = std::string(VEXTO_CLI) + " info '" + file + "' >/dev/null";
             if (std::system(command.c_str()) != 0) std::abort();
         });
         live.desk.session().modified = false;
-        open += wallSeconds([&] {
+        open += wallTimed([&] {
             live.prompter.files.push_back(file);
             live.window.runCommand(102);
             QApplication::processEvents();

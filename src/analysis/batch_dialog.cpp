@@ -12,6 +12,7 @@
 
 #include "analysis/batch_output.h"
 #include "app/desk.h"
+#include "platform/dialog_buttons.h"
 #include "platform/qt_text.h"
 
 namespace vexto {
@@ -72,14 +73,7 @@ BatchDialog::BatchDialog(Desk& desk, QWidget* owner, const QString& folder) : QD
     folderRow->addWidget(folder_, 1);
     folderRow->addWidget(browse);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    ok->setObjectName(QStringLiteral("button1"));
-    cancel->setObjectName(QStringLiteral("button2"));
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &BatchDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = okCancelButtons(this, QStringLiteral("OK"), QStringLiteral("Cancelar"));
 
     auto* all = new QVBoxLayout(this);
     all->addWidget(prefixLabel);

@@ -12,6 +12,7 @@
 
 #include "app/desk.h"
 #include "paint/bitmaps.h"
+#include "platform/dialog_buttons.h"
 #include "platform/qt_text.h"
 
 namespace vexto {
@@ -64,12 +65,7 @@ NewGameDialog::NewGameDialog(Desk& desk, QWidget* owner) : QDialog(owner), desk_
     n->addWidget(loadTeam_);
     n->addWidget(nothing_);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = okCancelButtons(this);
 
     auto* all = new QVBoxLayout(this);
     all->addLayout(top);

@@ -13,6 +13,7 @@
 #include "app/main_layout.h"
 #include "input/bordered_canvas.h"
 #include "input/comments_painter.h"
+#include "platform/dialog_buttons.h"
 #include "platform/qt_text.h"
 
 namespace vexto {
@@ -74,14 +75,7 @@ CommentsDialog::CommentsDialog(Desk& desk, QWidget* owner) : QDialog(owner), des
     auto* label = new QLabel(QStringLiteral("Comentários para esta sessão:"), this);
     label->setBuddy(edit_);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    ok->setObjectName(QStringLiteral("button1"));
-    cancel->setObjectName(QStringLiteral("button2"));
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = okCancelButtons(this, QStringLiteral("OK"), QStringLiteral("Cancelar"));
 
     auto* all = new QVBoxLayout(this);
     all->addWidget(label);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/desk.h"
+#include "platform/dialog_buttons.h"
 
 namespace vexto {
 
@@ -43,14 +44,7 @@ SetClockDialog::SetClockDialog(Desk& desk, QWidget* owner) : QDialog(owner), des
     grid->addWidget(minutes_, 1, 1);
     grid->addWidget(seconds_, 1, 2);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole);
-    ok->setObjectName(QStringLiteral("button1"));
-    cancel->setObjectName(QStringLiteral("button2"));
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = okCancelButtons(this, QStringLiteral("&OK"), QStringLiteral("&Cancelar"));
 
     auto* all = new QVBoxLayout(this);
     all->addLayout(grid);

@@ -14,6 +14,7 @@
 #include <ctime>
 
 #include "files/binary_io.h"
+#include "files/system_errors.h"
 #include "files/session_file.h"
 #include "journal/crc32.h"
 #include "journal/journal_codec.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr const char* kExtension = ".vxj";
 constexpr const char* kCheckpointSuffix = ".tmp";
 
-std::string systemReason(int err) { return std::strerror(err); }
+std::string systemReason(int err) { return systemErrorText(err); }
 
 std::string stamp(std::int64_t t, const char* format) {
     std::time_t tt = static_cast<std::time_t>(t);
@@ -62,27 +63,28 @@ void syncFolder(const std::string& folder) {
     close(d);
 }
 
-// A frame whose payload is a kind byte and a body, written without copying the body.
-bool writeFrame(int fd, FrameKind kind, std::string_view body, std::string& error) {
-    const auto k = static_cast<unsigned char>(kind);
-    unsigned char header[kFrameHeaderSize];
-    storeU32(header, static_cast<std::uint32_t>(body.size() + 1));
-    storeU32(header + 4, crc32c(crc32c(0, &k, 1), body.data(), body.size()));
-    const char* parts[3] = {reinterpret_cast<const char*>(header), reinterpret_cast<const char*>(&k), body.data()};
-    std::size_t sizes[3] = {kFrameHeaderSize, 1, body.size()};
-    for (int i = 0; i < 3; ++i) {
-        std::size_t done = 0;
-        while (done < sizes[i]) {
-            ssize_t n = write(fd, parts[i] + done, sizes[i] - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                error = systemReason(n < 0 ? errno : EIO);
-                return false;
-            }
-            done += static_cast<std::size_t>(n);
+bool writeAll(int fd, std::string_view bytes, std::string& error) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = systemReason(n < 0 ? errno : EIO);
+            return false;
         }
+        done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// A frame whose payload is a kind byte and a body, written without copying the body.
+bool writeFrame(int fd, FrameKind kind, std::string_view body, std::string& error) {
+    const auto k = static_cast<char>(kind);
+    char header[kFrameHeaderSize + 1];
+    storeU32(reinterpret_cast<unsigned char*>(header), static_cast<std::uint32_t>(body.size() + 1));
+    storeU32(reinterpret_cast<unsigned char*>(header) + 4, crc32c(crc32c(0, &k, 1), body.data(), body.size()));
+    header[kFrameHeaderSize] = k;
+    return writeAll(fd, {header, sizeof header}, error) && writeAll(fd, body, error);
 }
 
 bool lockIsFree(const std::string& path) {
@@ -125,20 +127,6 @@ std::unique_ptr<Journal> Journal::create(const std::string& folder, std::string&
     }
     error = "não foi possível criar um diário em \"" + folder + "\"";
     return nullptr;
-}
-
-bool Journal::writeAll(int fd, std::string_view bytes, std::string& error) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = systemReason(n < 0 ? errno : EIO);
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 bool Journal::append(const Change& c, std::string& error) {

@@ -29,7 +29,6 @@ public:
 
 private:
     Journal(std::string folder, std::string path, int fd);
-    bool writeAll(int fd, std::string_view bytes, std::string& error);
 
     std::string folder_;
     std::string path_;

@@ -12,6 +12,7 @@
 
 #include "files/large_pages.h"
 #include "files/session_file.h"
+#include "files/system_errors.h"
 #include "journal/crc32.h"
 #include "journal/journal_file.h"
 #include "model/ports.h"
@@ -33,7 +34,7 @@ public:
     bool open(const std::string& path, std::string& error) {
         int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) {
-            error = "não foi possível abrir \"" + path + "\": " + std::strerror(errno);
+            error = "não foi possível abrir \"" + path + "\": " + systemErrorText(errno);
             return false;
         }
         struct stat st {};
@@ -46,7 +47,7 @@ public:
         if (size_ > 0) {
             void* m = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
             if (m == MAP_FAILED) {
-                error = "não foi possível ler \"" + path + "\": " + std::strerror(errno);
+                error = "não foi possível ler \"" + path + "\": " + systemErrorText(errno);
                 close(fd);
                 size_ = 0;
                 return false;

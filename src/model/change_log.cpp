@@ -63,11 +63,25 @@ std::string redoText(const EditHistory& h) {
     return h.canRedo() ? "&Refazer " + h.nextRedo().description : std::string("&Refazer");
 }
 
+
 namespace {
 
-void afterHistoryMove(Session& s, Ports& ports, const Change& moved) {
+// Applies `step` (the inverse of the change before the history's position, or the change
+// after it) as a move in the history: written to the journal like any change, not kept as a
+// new entry, the unsaved flag following the saved position.
+void moveInHistory(Session& s, Ports& ports, const Change& entry, Change step, bool forward) {
     EditHistory& h = ports.log->history;
-    if (moved.marksModified || moved.clearsModified) s.modified = !h.atSaved();
+    step.undoable = false;
+    step.marksModified = false;
+    step.clearsModified = false;
+    step.focus = RowFocus::Row;
+    const bool touchesSaved = entry.marksModified || entry.clearsModified;
+    commitChange(s, ports, std::move(step));
+    if (forward)
+        h.stepForward();
+    else
+        h.stepBack();
+    if (touchesSaved) s.modified = !h.atSaved();
     ports.observer.statusInvalidated();
     ports.observer.fieldRepaint();
     ports.observer.historyChanged();
@@ -77,37 +91,18 @@ void afterHistoryMove(Session& s, Ports& ports, const Change& moved) {
 
 bool undo(Session& s, Ports& ports) {
     if (!ports.log || !ports.log->history.canUndo()) return false;
-    EditHistory& h = ports.log->history;
-    const Change& c = h.nextUndo();
-    Change back = inverted(c);
-    back.undoable = false;  // a move in the history, not a new entry
-    back.clearsModified = false;
-    back.marksModified = false;
-    Change movedCopy;
-    movedCopy.marksModified = c.marksModified;
-    movedCopy.clearsModified = c.clearsModified;
-    commitChange(s, ports, std::move(back));
-    h.stepBack();
-    afterHistoryMove(s, ports, movedCopy);
+    const Change& entry = ports.log->history.nextUndo();
+    moveInHistory(s, ports, entry, inverted(entry), false);
     return true;
 }
 
 bool redo(Session& s, Ports& ports) {
     if (!ports.log || !ports.log->history.canRedo()) return false;
-    EditHistory& h = ports.log->history;
-    const Change& c = h.nextRedo();
+    const Change& entry = ports.log->history.nextRedo();
     Change again;
-    again.steps = c.steps;
-    again.description = c.description;
-    again.undoable = false;
-    again.marksModified = false;
-    again.focus = RowFocus::Row;
-    Change movedCopy;
-    movedCopy.marksModified = c.marksModified;
-    movedCopy.clearsModified = c.clearsModified;
-    commitChange(s, ports, std::move(again));
-    h.stepForward();
-    afterHistoryMove(s, ports, movedCopy);
+    again.steps = entry.steps;
+    again.description = entry.description;
+    moveInHistory(s, ports, entry, std::move(again), true);
     return true;
 }
 

@@ -2,6 +2,8 @@
 // Push buttons of the dialogs, named after their resource ids ("button1" is OK, "button2"
 // Cancel) so that tests find them. Laid out by the caller in the order given, whatever the
 // desktop's own button order.
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QPushButton>
 
 namespace vexto {
@@ -10,6 +12,20 @@ inline QPushButton* dialogButton(QWidget* parent, const QString& text, int id) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QStringLiteral("button%1").arg(id));
     return b;
+}
+
+// OK (the default button) and Cancel of a dialog, wired to its accept() and reject().
+inline QDialogButtonBox* okCancelButtons(QDialog* dialog, const QString& okText = QStringLiteral("OK"),
+                                         const QString& cancelText = QStringLiteral("Cancelar")) {
+    auto* box = new QDialogButtonBox(dialog);
+    QPushButton* ok = box->addButton(okText, QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = box->addButton(cancelText, QDialogButtonBox::RejectRole);
+    ok->setObjectName(QStringLiteral("button1"));
+    cancel->setObjectName(QStringLiteral("button2"));
+    ok->setDefault(true);
+    QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return box;
 }
 
 }  // namespace vexto
