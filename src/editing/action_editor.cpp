@@ -62,9 +62,7 @@ ActionEditor::ActionEditor(Desk& desk, QWidget* owner)
     QPushButton* copy = sideButton(this, QStringLiteral(">> Copiar >>"), 104);
     screenList_ = actionList(this, 105);
     QPushButton* deleteScreen = sideButton(this, QStringLiteral("Deletar"), 106);
-    QPushButton* ok = dialogButton(this, QStringLiteral("OK"), 1);
-    QPushButton* cancel = dialogButton(this, QStringLiteral("Cancelar"), 2);
-    ok->setDefault(true);
+    const auto [ok, cancel] = okCancel(this);
 
     for (const ActionDef& def : available_) addAvailableLine(def);
     for (const ActionDef& def : screen_) addLine(screenList_, screenList_->count(), def);
@@ -73,8 +71,6 @@ ActionEditor::ActionEditor(Desk& desk, QWidget* owner)
     connect(deleteAvailable, &QPushButton::clicked, this, &ActionEditor::deleteAvailable);
     connect(copy, &QPushButton::clicked, this, &ActionEditor::copyToScreen);
     connect(deleteScreen, &QPushButton::clicked, this, &ActionEditor::deleteFromScreen);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* availableButtons = new QHBoxLayout;
     availableButtons->addWidget(create);

@@ -70,11 +70,7 @@ MarkerDialog::MarkerDialog(const Marker& current, QWidget* owner) : QDialog(owne
     }
     shape->setFocus();
 
-    QPushButton* ok = dialogButton(this, QStringLiteral("OK"), 1);
-    QPushButton* cancel = dialogButton(this, QStringLiteral("Cancelar"), 2);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const auto [ok, cancel] = okCancel(this);
 
     auto* right = new QVBoxLayout;
     right->addWidget(colourBox);

@@ -18,11 +18,7 @@ NewActionDialog::NewActionDialog(QWidget* owner) : QDialog(owner) {
     name_->setObjectName(QStringLiteral("edit101"));
     code_ = new QLineEdit(this);
     code_->setObjectName(QStringLiteral("edit102"));
-    QPushButton* ok = dialogButton(this, QStringLiteral("OK"), 1);
-    QPushButton* cancel = dialogButton(this, QStringLiteral("Cancelar"), 2);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const auto [ok, cancel] = okCancel(this);
 
     auto* nameLabel = new QLabel(QStringLiteral("Nome"), this);
     nameLabel->setBuddy(name_);

@@ -64,15 +64,7 @@ TeamDialog::TeamDialog(Desk& desk, QWidget* owner) : QDialog(owner), desk_(desk)
         }
     }
 
-    QPushButton* ok = dialogButton(this, QStringLiteral("OK"), 1);
-    QPushButton* cancel = dialogButton(this, QStringLiteral("Cancelar"), 2);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = okCancelRow(this);
 
     auto* all = new QVBoxLayout(this);
     all->addLayout(grid);

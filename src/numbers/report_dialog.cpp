@@ -50,15 +50,7 @@ ReportDialog::ReportDialog(QWidget* owner) : QDialog(owner) {
     perAction_->setChecked(defaults.includePerAction);
     show_->setChecked(defaults.showAfterwards);
 
-    QPushButton* ok = dialogButton(this, QStringLiteral("OK"), 1);
-    QPushButton* cancel = dialogButton(this, QStringLiteral("Cancelar"), 2);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = okCancelRow(this);
 
     auto* all = new QVBoxLayout(this);
     all->addWidget(format);

@@ -4,6 +4,7 @@
 // desktop's own button order.
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace vexto {
@@ -14,7 +15,33 @@ inline QPushButton* dialogButton(QWidget* parent, const QString& text, int id) {
     return b;
 }
 
-// OK (the default button) and Cancel of a dialog, wired to its accept() and reject().
+// OK (the default button) and Cancel of a dialog, wired to its accept() and reject(); the
+// caller places them.
+struct OkCancel {
+    QPushButton* ok;
+    QPushButton* cancel;
+};
+
+inline OkCancel okCancel(QDialog* dialog, const QString& okText = QStringLiteral("OK"),
+                         const QString& cancelText = QStringLiteral("Cancelar")) {
+    OkCancel b{dialogButton(dialog, okText, 1), dialogButton(dialog, cancelText, 2)};
+    b.ok->setDefault(true);
+    QObject::connect(b.ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(b.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return b;
+}
+
+// The same pair in a row at the right, OK first.
+inline QHBoxLayout* okCancelRow(QDialog* dialog) {
+    const OkCancel b = okCancel(dialog);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(b.ok);
+    row->addWidget(b.cancel);
+    return row;
+}
+
+// The pair in a button box, in the desktop's own order.
 inline QDialogButtonBox* okCancelButtons(QDialog* dialog, const QString& okText = QStringLiteral("OK"),
                                          const QString& cancelText = QStringLiteral("Cancelar")) {
     auto* box = new QDialogButtonBox(dialog);
