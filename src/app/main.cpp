@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "files/atomic_file.h"
 #include "platform/qt_prompter.h"
+#include "platform/qt_translations.h"
 
 int main(int argc, char** argv) {
     // A save past the file-size limit fails as a write and is reported, rather than ending
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vexto"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    vexto::installQtPortuguese(app);
     vexto::QtPrompter prompter;
     vexto::SystemTimeSource time;
     vexto::Desk desk(prompter, time);
