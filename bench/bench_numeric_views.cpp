@@ -11,7 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "numbers/numeric_view_dialog.h"
+#include "numeric_windows/numeric_view_dialog.h"
 #include "numbers/outcome_counts.h"
 
 namespace {

@@ -31,8 +31,8 @@
 #include "input/event_sheet_widget.h"
 #include "input/set_clock_dialog.h"
 #include "input/status_pane_widget.h"
-#include "numbers/numeric_view_dialog.h"
-#include "numbers/report_dialog.h"
+#include "numeric_windows/numeric_view_dialog.h"
+#include "numeric_windows/report_dialog.h"
 #include "platform/qt_text.h"
 
 namespace vexto {

@@ -3,8 +3,8 @@
 
 #include "model/cp1252.h"
 #include "modal_driver.h"
-#include "numbers/numeric_table.h"
-#include "numbers/numeric_view_dialog.h"
+#include "numeric_windows/numeric_table.h"
+#include "numeric_windows/numeric_view_dialog.h"
 #include "ui_fixture.h"
 
 namespace vexto {

@@ -5,7 +5,7 @@
 
 #include "cli/cli_run.h"
 #include "modal_driver.h"
-#include "numbers/report_dialog.h"
+#include "numeric_windows/report_dialog.h"
 #include "support/fakes.h"
 #include "ui_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "numbers/report_dialog.h"
+#include "numeric_windows/report_dialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

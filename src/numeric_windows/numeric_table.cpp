@@ -1,4 +1,4 @@
-#include "numbers/numeric_table.h"
+#include "numeric_windows/numeric_table.h"
 
 #include <QPainter>
 

@@ -1,11 +1,11 @@
-#include "numbers/numeric_view_dialog.h"
+#include "numeric_windows/numeric_view_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "app/desk.h"
-#include "numbers/numeric_table.h"
+#include "numeric_windows/numeric_table.h"
 #include "platform/dialog_buttons.h"
 #include "platform/qt_text.h"
 
