@@ -1,6 +1,5 @@
 #include "analysis/batch_dialog.h"
 
-#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -73,7 +72,7 @@ BatchDialog::BatchDialog(Desk& desk, QWidget* owner, const QString& folder) : QD
     folderRow->addWidget(folder_, 1);
     folderRow->addWidget(browse);
 
-    auto* buttons = okCancelButtons(this, QStringLiteral("OK"), QStringLiteral("Cancelar"));
+    auto* buttons = okCancelRow(this);
 
     auto* all = new QVBoxLayout(this);
     all->addWidget(prefixLabel);
@@ -83,7 +82,7 @@ BatchDialog::BatchDialog(Desk& desk, QWidget* owner, const QString& folder) : QD
     all->addWidget(sides);
     all->addWidget(folderLabel);
     all->addLayout(folderRow);
-    all->addWidget(buttons);
+    all->addLayout(buttons);
     setTabOrder(prefix_, width_);
     setTabOrder(width_, sides_[0]);
     setTabOrder(sides_[0], folder_);

@@ -1,7 +1,6 @@
 #include "app/new_game_dialog.h"
 
 #include <QButtonGroup>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,13 +64,13 @@ NewGameDialog::NewGameDialog(Desk& desk, QWidget* owner) : QDialog(owner), desk_
     n->addWidget(loadTeam_);
     n->addWidget(nothing_);
 
-    auto* buttons = okCancelButtons(this);
+    auto* buttons = okCancelRow(this);
 
     auto* all = new QVBoxLayout(this);
     all->addLayout(top);
     all->addWidget(direction);
     all->addWidget(next);
-    all->addWidget(buttons);
+    all->addLayout(buttons);
 }
 
 void NewGameDialog::browse() {

@@ -1,7 +1,6 @@
 #include "input/comments_widgets.h"
 
 #include <QAbstractScrollArea>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMouseEvent>
@@ -75,12 +74,12 @@ CommentsDialog::CommentsDialog(Desk& desk, QWidget* owner) : QDialog(owner), des
     auto* label = new QLabel(QStringLiteral("Comentários para esta sessão:"), this);
     label->setBuddy(edit_);
 
-    auto* buttons = okCancelButtons(this, QStringLiteral("OK"), QStringLiteral("Cancelar"));
+    auto* buttons = okCancelRow(this);
 
     auto* all = new QVBoxLayout(this);
     all->addWidget(label);
     all->addWidget(edit_, 1);
-    all->addWidget(buttons);
+    all->addLayout(buttons);
     edit_->setFocus();
 }
 

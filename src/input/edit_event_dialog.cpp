@@ -1,7 +1,6 @@
 #include "input/edit_event_dialog.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +18,7 @@
 #include "app/desk.h"
 #include "input/edit_event.h"
 #include "input/position_chooser_widget.h"
+#include "platform/dialog_buttons.h"
 #include "platform/qt_text.h"
 
 namespace vexto {
@@ -97,14 +97,7 @@ EditEventDialog::EditEventDialog(Desk& desk, std::size_t editIndex, QWidget* own
     momentLayout->addWidget(minutes_, 1, 1);
     momentLayout->addWidget(seconds_, 1, 2);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("button1"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("button2"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = okCancelRow(this);
 
     auto* groups = new QHBoxLayout;
     groups->addWidget(status);
@@ -113,7 +106,7 @@ EditEventDialog::EditEventDialog(Desk& desk, std::size_t editIndex, QWidget* own
     all->addLayout(lists);
     all->addLayout(groups);
     all->addWidget(moment);
-    all->addWidget(buttons);
+    all->addLayout(buttons);
 
     fillLists();
 }

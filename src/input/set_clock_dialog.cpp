@@ -1,6 +1,5 @@
 #include "input/set_clock_dialog.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,11 +43,11 @@ SetClockDialog::SetClockDialog(Desk& desk, QWidget* owner) : QDialog(owner), des
     grid->addWidget(minutes_, 1, 1);
     grid->addWidget(seconds_, 1, 2);
 
-    auto* buttons = okCancelButtons(this, QStringLiteral("&OK"), QStringLiteral("&Cancelar"));
+    auto* buttons = okCancelRow(this, QStringLiteral("&OK"), QStringLiteral("&Cancelar"));
 
     auto* all = new QVBoxLayout(this);
     all->addLayout(grid);
-    all->addWidget(buttons);
+    all->addLayout(buttons);
     setTabOrder(period_, minutes_);
     setTabOrder(minutes_, seconds_);
     period_->setFocus();

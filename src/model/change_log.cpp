@@ -63,7 +63,6 @@ std::string redoText(const EditHistory& h) {
     return h.canRedo() ? "&Refazer " + h.nextRedo().description : std::string("&Refazer");
 }
 
-
 namespace {
 
 // Applies `step` (the inverse of the change before the history's position, or the change

@@ -3,7 +3,6 @@
 // Cancel) so that tests find them. Laid out by the caller in the order given, whatever the
 // desktop's own button order.
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -32,27 +31,14 @@ inline OkCancel okCancel(QDialog* dialog, const QString& okText = QStringLiteral
 }
 
 // The same pair in a row at the right, OK first.
-inline QHBoxLayout* okCancelRow(QDialog* dialog) {
-    const OkCancel b = okCancel(dialog);
+inline QHBoxLayout* okCancelRow(QDialog* dialog, const QString& okText = QStringLiteral("OK"),
+                                const QString& cancelText = QStringLiteral("Cancelar")) {
+    const OkCancel b = okCancel(dialog, okText, cancelText);
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(b.ok);
     row->addWidget(b.cancel);
     return row;
-}
-
-// The pair in a button box, in the desktop's own order.
-inline QDialogButtonBox* okCancelButtons(QDialog* dialog, const QString& okText = QStringLiteral("OK"),
-                                         const QString& cancelText = QStringLiteral("Cancelar")) {
-    auto* box = new QDialogButtonBox(dialog);
-    QPushButton* ok = box->addButton(okText, QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = box->addButton(cancelText, QDialogButtonBox::RejectRole);
-    ok->setObjectName(QStringLiteral("button1"));
-    cancel->setObjectName(QStringLiteral("button2"));
-    ok->setDefault(true);
-    QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    return box;
 }
 
 }  // namespace vexto
