@@ -47,9 +47,10 @@ void MainWindow::postCommand(int id) {
 
 bool MainWindow::unsavedDataMayGo() {
     return !desk_.session().modified ||
-           desk_.prompter().askYesNo("Prestes a perder dados não salvos",
-                                     "Existem dados não salvos.\nO comando acionado pode causar a perda desses "
-                                     "dados.\nContinuar ?");
+           desk_.prompter().askYesNoWithDefault("Prestes a perder dados não salvos",
+                                                "Existem dados não salvos.\nO comando acionado pode causar a perda "
+                                                "desses dados.\nContinuar ?",
+                                                false);
 }
 
 bool MainWindow::sessionHasEvents() {

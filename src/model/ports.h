@@ -27,6 +27,16 @@ public:
     virtual ~Prompter() = default;
     virtual bool askYesNo(const std::string& title, const std::string& text) = 0;
     virtual Answer askYesNoCancel(const std::string& title, const std::string& text) = 0;
+    // The same questions with the answer that Enter gives chosen by the caller: where Yes
+    // would throw work away, Enter must keep it.
+    virtual bool askYesNoWithDefault(const std::string& title, const std::string& text, bool enterSaysYes) {
+        (void)enterSaysYes;
+        return askYesNo(title, text);
+    }
+    virtual Answer askYesNoCancelWithDefault(const std::string& title, const std::string& text, Answer enterGives) {
+        (void)enterGives;
+        return askYesNoCancel(title, text);
+    }
     virtual void message(MessageIcon icon, const std::string& title, const std::string& text) = 0;
     // A path (native, UTF-8) or nothing when cancelled.
     virtual std::optional<std::string> chooseOpenFile(const FileDialogRequest& request) = 0;

@@ -25,21 +25,29 @@ QMessageBox::Icon iconOf(MessageIcon icon) {
 }  // namespace
 
 bool QtPrompter::askYesNo(const std::string& title, const std::string& text) {
+    return askYesNoWithDefault(title, text, true);
+}
+
+bool QtPrompter::askYesNoWithDefault(const std::string& title, const std::string& text, bool enterSaysYes) {
     QMessageBox box(QMessageBox::Question, qs(title), qs(text), QMessageBox::NoButton, owner_);
     QPushButton* yes = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
+    box.setDefaultButton(enterSaysYes ? yes : no);
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;
 }
 
 Answer QtPrompter::askYesNoCancel(const std::string& title, const std::string& text) {
+    return askYesNoCancelWithDefault(title, text, Answer::Yes);
+}
+
+Answer QtPrompter::askYesNoCancelWithDefault(const std::string& title, const std::string& text, Answer enterGives) {
     QMessageBox box(QMessageBox::Question, qs(title), qs(text), QMessageBox::NoButton, owner_);
     QPushButton* yes = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
     QPushButton* cancel = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
-    box.setDefaultButton(yes);
+    box.setDefaultButton(enterGives == Answer::Yes ? yes : enterGives == Answer::No ? no : cancel);
     box.setEscapeButton(cancel);
     box.exec();
     if (box.clickedButton() == yes) return Answer::Yes;

@@ -33,6 +33,17 @@ Answer ScriptedPrompter::askYesNoCancel(const std::string& title, const std::str
     return nextAnswer(title, text, Answer::Cancel);
 }
 
+bool ScriptedPrompter::askYesNoWithDefault(const std::string& title, const std::string& text, bool enterSaysYes) {
+    asked.push_back({"yesno", title, text, MessageIcon::Question, {}, enterSaysYes ? Answer::Yes : Answer::No});
+    return nextAnswer(title, text, Answer::No) == Answer::Yes;
+}
+
+Answer ScriptedPrompter::askYesNoCancelWithDefault(const std::string& title, const std::string& text,
+                                                   Answer enterGives) {
+    asked.push_back({"yesnocancel", title, text, MessageIcon::Question, {}, enterGives});
+    return nextAnswer(title, text, Answer::Cancel);
+}
+
 void ScriptedPrompter::message(MessageIcon icon, const std::string& title, const std::string& text) {
     asked.push_back({"message", title, text, icon, {}});
 }

@@ -15,6 +15,7 @@ struct Asked {
     std::string text;  // message text, or the filter label of a file dialog
     MessageIcon icon = MessageIcon::Information;
     FileDialogRequest dialog;
+    Answer enterGives = Answer::Yes;  // for questions: the answer Enter would give
 };
 
 class ScriptedPrompter : public Prompter {
@@ -25,6 +26,8 @@ public:
 
     bool askYesNo(const std::string& title, const std::string& text) override;
     Answer askYesNoCancel(const std::string& title, const std::string& text) override;
+    bool askYesNoWithDefault(const std::string& title, const std::string& text, bool enterSaysYes) override;
+    Answer askYesNoCancelWithDefault(const std::string& title, const std::string& text, Answer enterGives) override;
     void message(MessageIcon icon, const std::string& title, const std::string& text) override;
     std::optional<std::string> chooseOpenFile(const FileDialogRequest& request) override;
     std::optional<std::string> chooseSaveFile(const FileDialogRequest& request) override;
