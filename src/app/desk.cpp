@@ -65,6 +65,19 @@ bool Desk::startJournal(const QString& folder, QString* error) {
     return true;
 }
 
+bool Desk::resumeJournal(const std::string& path, std::uint64_t goodSize, QString* error) {
+    std::string why;
+    auto resumed = Journal::resume(path, goodSize, why);
+    if (!resumed) {
+        if (error) *error = qs(why);
+        return false;
+    }
+    endJournal();
+    journal_ = std::move(resumed);
+    log_.journal = journal_.get();
+    return true;
+}
+
 void Desk::endJournal() {
     if (!journal_) return;
     log_.journal = nullptr;

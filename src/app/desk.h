@@ -47,6 +47,9 @@ public:
     // The same, with the session as it stands written as the journal's start.
     bool startJournal(const QString& folder, QString* error);
     Journal* journal() { return journal_.get(); }
+    // Goes on writing the journal a dead program left (its session just recovered) instead
+    // of this program's own, which goes. False, with the reason, when it cannot be taken.
+    bool resumeJournal(const std::string& path, std::uint64_t goodSize, QString* error);
     // The program ends with nothing left to recover: the journal goes.
     void endJournal();
 

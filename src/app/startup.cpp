@@ -1,11 +1,13 @@
 #include "app/startup.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <ctime>
 
 #include "app/desk.h"
 #include "app/main_window.h"
+#include "files/same_file.h"
 #include "journal/journal_file.h"
 #include "journal/recovery.h"
 #include "platform/qt_text.h"
@@ -16,15 +18,15 @@ QString journalFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/diarios");
 }
 
-void offerRecovery(Desk& desk, MainWindow& window, const QString& folder) {
+std::optional<std::string> offerRecovery(Desk& desk, MainWindow& window, const QString& folder) {
     for (const std::string& path : findOrphanJournals(utf8(folder))) {
         Session recovered;
+        EditHistory history;
         RecoveryReport report;
         std::string why;
-        std::string aside;
-        if (!recoverJournal(path, recovered, report, why) || (report.changes == 0 && !report.damaged)) {
-            // Nothing in it can be used, or nothing changed since its start (which is in a
-            // file or was agreed to be lost): keep it out of the way, under its date.
+        if (!recoverJournal(path, recovered, report, why, &history) || !report.worthOffering()) {
+            // Nothing in it can be used, or its start is in a file the user saved (or was a
+            // new game) and nothing changed since: keep it out of the way, under its date.
             setJournalAside(path, std::time(nullptr), why);
             continue;
         }
@@ -36,11 +38,16 @@ void offerRecovery(Desk& desk, MainWindow& window, const QString& folder) {
             setJournalAside(path, std::time(nullptr), why);
             continue;
         }
-        adoptRecoveredSession(desk.session(), desk.ports(), std::move(recovered));
+        // A whole journal goes on as this program's: a second crash offers it again, with the
+        // history it holds. A damaged one is set aside, and the desk's journal starts from the
+        // recovered session.
+        const bool resumed = !report.damaged && desk.resumeJournal(path, report.goodSize, nullptr);
+        adoptRecoveredSession(desk.session(), desk.ports(), std::move(recovered), std::move(history), resumed);
         window.createLayout();
-        setJournalAside(path, std::time(nullptr), why);
-        return;
+        if (!resumed) setJournalAside(path, std::time(nullptr), why);
+        return report.sessionFileName;
     }
+    return std::nullopt;
 }
 
 void startDesk(Desk& desk, MainWindow& window, const QStringList& files, const QString& folder) {
@@ -49,8 +56,12 @@ void startDesk(Desk& desk, MainWindow& window, const QStringList& files, const Q
         desk.prompter().message(MessageIcon::Warning, "Diário de Recuperação",
                                 "O diário de recuperação não pôde ser aberto: " + utf8(why) +
                                     ".\nO Vexto funciona, mas o que não for salvo se perde se ele for encerrado.");
-    offerRecovery(desk, window, folder);
-    if (!files.isEmpty()) window.openSessionFile(files.first());
+    const auto recovered = offerRecovery(desk, window, folder);
+    // The recovered session's own file, named again on the command line, is already on the
+    // desk with more in it than the file: opening it would only offer to throw that away.
+    const bool ownFile = recovered && !files.isEmpty() && !recovered->empty() &&
+                         sameFile(utf8(QFileInfo(files.first()).absoluteFilePath()), *recovered);
+    if (!files.isEmpty() && !ownFile) window.openSessionFile(files.first());
     // The splash offers a new game or a session; with one already on the desk it would
     // only stand in the way.
     if (!desk.layoutCreated) window.showSplash();

@@ -161,110 +161,135 @@ void putStep(ByteWriter& w, const Step& step) {
                step);
 }
 
-// Reads one step. `size` is the event count the step meets; it follows inserts and erases.
-// With `apply` off the step is only checked, so a change is applied whole or not at all.
-bool replayStep(ByteReader& r, Session& s, bool apply, std::size_t& size) {
+bool getRecords(ByteReader& r, std::size_t n, std::vector<EventRecord>& out) {
+    const unsigned char* p = nullptr;
+    if (n > r.remaining() / kEventRecordSize || !r.block(n * kEventRecordSize, p)) return false;
+    out.resize(n);
+    for (std::size_t i = 0; i < n; ++i, p += kEventRecordSize) out[i] = *PackedEvents(p);
+    return true;
+}
+
+// Reads one step's forward half; what it replaces is taken from the session when it applies.
+// Values the program could not have written (an unknown sport, a step of no known kind) are
+// refused; the view's values (selection, watched action) are kept in range by the applier.
+bool getStep(ByteReader& r, Step& step) {
     std::uint8_t k = 0;
     if (!r.u8(k)) return false;
     switch (static_cast<StepKind>(k)) {
     case StepKind::InsertEvents: {
-        std::uint32_t row = 0, n = 0;
-        const unsigned char* p = nullptr;
-        if (!r.u32(row) || row > size || !r.u32(n) || n > r.remaining() / kEventRecordSize ||
-            !r.block(std::size_t{n} * kEventRecordSize, p))
-            return false;
-        size += n;
-        if (!apply) return true;
-        EventRecord* out = s.events.openRows(row, n);
-        for (std::uint32_t i = 0; i < n; ++i, p += kEventRecordSize) out[i] = *PackedEvents(p);
+        InsertEvents x;
+        std::uint32_t n = 0;
+        if (!r.u32(x.row) || !r.u32(n) || !getRecords(r, n, x.records)) return false;
+        step = std::move(x);
         return true;
     }
     case StepKind::EraseEvents: {
-        std::uint32_t row = 0, n = 0;
-        if (!r.u32(row) || !r.u32(n) || row > size || n > size - row) return false;
-        size -= n;
-        if (apply) s.events.eraseAt(row, n);
+        EraseEvents x;
+        std::uint32_t n = 0;
+        // The count is checked against the session before anything is made of it.
+        if (!r.u32(x.row) || !r.u32(n) || n > kMaxFramePayload) return false;
+        x.records.resize(n);
+        step = std::move(x);
         return true;
     }
     case StepKind::EditEvent: {
-        std::uint32_t row = 0;
+        EditEvent x;
         const unsigned char* p = nullptr;
-        if (!r.u32(row) || row >= size || !r.block(kEventRecordSize, p)) return false;
-        if (!apply) return true;
-        EventRecord e;
-        e = *PackedEvents(p);
-        s.events.set(row, e);
+        if (!r.u32(x.row) || !r.block(kEventRecordSize, p)) return false;
+        x.after = *PackedEvents(p);
+        step = x;
         return true;
     }
     case StepKind::SetTeam: {
         std::vector<Player> players;
-        std::vector<PlayerButton> buttons;
+        SetTeam x;
         std::string why;
-        if (!readTeamSections(r, players, buttons, why)) return false;
-        if (!apply) return true;
-        for (std::size_t i = 0; i < players.size(); ++i) s.roster[i] = std::move(players[i]);
-        s.roster.count = static_cast<std::int32_t>(players.size());
-        s.buttons.buttons = std::move(buttons);
-        s.buttons.ready = !s.buttons.buttons.empty();
-        if (s.buttons.ready) s.buttons.created = true;
+        if (!readTeamSections(r, players, x.after.buttons, why)) return false;
+        for (std::size_t i = 0; i < players.size(); ++i) x.after.roster[i] = std::move(players[i]);
+        x.after.roster.count = static_cast<std::int32_t>(players.size());
+        step = std::move(x);
         return true;
     }
     case StepKind::SetComments: {
-        std::string t;
-        if (!getString(r, t, kCommentsMax)) return false;
-        if (apply) s.comments = std::move(t);
+        SetComments x;
+        if (!getString(r, x.after, kCommentsMax)) return false;
+        step = std::move(x);
         return true;
     }
     case StepKind::SetActions: {
-        ActionTable t;
-        if (!getActions(r, t)) return false;
-        if (apply) s.actions = std::move(t);
+        SetActions x;
+        if (!getActions(r, x.after)) return false;
+        step = std::move(x);
         return true;
     }
     case StepKind::SetSport: {
         std::uint32_t v = 0;
         if (!r.u32(v) || !isValidSport(v)) return false;
-        if (apply) s.sport = static_cast<SportKind>(v);
+        step = SetSport{{}, static_cast<SportKind>(v)};
         return true;
     }
     case StepKind::SetFileName: {
-        std::string t;
-        if (!getString(r, t, 4096)) return false;
-        if (apply) s.sessionFileName = std::move(t);
+        SetFileName x;
+        if (!getString(r, x.after, kMaxPathBytes)) return false;
+        step = std::move(x);
         return true;
     }
     case StepKind::SetAttackDirection: {
         std::uint32_t v = 0;
         if (!r.u32(v) || v > 1) return false;
-        if (apply) s.attackDirection = v;
+        step = SetAttackDirection{0, v};
         return true;
     }
     case StepKind::SetAnonymousMode: {
         std::uint8_t v = 0;
         if (!r.u8(v)) return false;
-        if (apply) s.recording.anonymousPlayerMode = v != 0;
+        step = SetAnonymousMode{false, v != 0};
         return true;
     }
     case StepKind::SetSelection: {
         std::int32_t v = 0;
-        if (!r.i32(v) || v < -1 || v >= static_cast<std::int64_t>(size)) return false;
-        if (apply) s.sheet.selectedIndex = v;
+        if (!r.i32(v)) return false;
+        step = SetSelection{-1, v};
         return true;
     }
     case StepKind::SetWatchedAction: {
         std::int32_t v = 0;
-        if (!r.i32(v) || v < 0) return false;
-        if (apply) s.watchedAction = v;
+        if (!r.i32(v)) return false;
+        step = SetWatchedAction{0, v};
         return true;
     }
     case StepKind::SetClock: {
-        GameClock c;
-        if (!getClock(r, c)) return false;
-        if (apply) s.clock = c;
+        SetClock x;
+        if (!getClock(r, x.after)) return false;
+        step = x;
         return true;
     }
     }
     return false;
+}
+
+// Flags of a change frame.
+enum : std::uint8_t {
+    kMarksModified = 1,
+    kClearsModified = 2,
+    kUndoable = 4,
+    kMoveBack = 8,
+    kMoveForward = 16,
+};
+
+std::uint8_t flagsOf(const Change& c) {
+    return static_cast<std::uint8_t>((c.marksModified ? kMarksModified : 0) | (c.clearsModified ? kClearsModified : 0) |
+                                     (c.undoable ? kUndoable : 0) |
+                                     (c.move == HistoryMove::Back      ? kMoveBack
+                                      : c.move == HistoryMove::Forward ? kMoveForward
+                                                                       : 0));
+}
+
+void setFlags(Change& c, std::uint8_t flags) {
+    c.marksModified = flags & kMarksModified;
+    c.clearsModified = flags & kClearsModified;
+    c.undoable = flags & kUndoable;
+    c.move = flags & kMoveBack ? HistoryMove::Back : flags & kMoveForward ? HistoryMove::Forward : HistoryMove::None;
 }
 
 }  // namespace
@@ -279,7 +304,7 @@ void appendFrame(std::string& out, std::string_view payload) {
 
 void encodeBase(ByteWriter& w, const JournalBase& b) {
     w.u8(static_cast<std::uint8_t>(FrameKind::Base));
-    w.u8(b.hasFile);
+    w.u8(static_cast<std::uint8_t>((b.hasFile ? 1 : 0) | (b.unsavedStart ? 2 : 0)));
     putString(w, b.path);
     putU64(w, b.size);
     w.u32(b.crc);
@@ -290,9 +315,10 @@ bool decodeBase(std::string_view payload, JournalBase& b) {
     ByteReader r(payload);
     std::uint8_t kind = 0, hasFile = 0;
     if (!r.u8(kind) || kind != static_cast<std::uint8_t>(FrameKind::Base) || !r.u8(hasFile) ||
-        !getString(r, b.path, 4096) || !getU64(r, b.size) || !r.u32(b.crc) || !getI64(r, b.time))
+        !getString(r, b.path, kMaxPathBytes) || !getU64(r, b.size) || !r.u32(b.crc) || !getI64(r, b.time))
         return false;
-    b.hasFile = hasFile != 0;
+    b.hasFile = hasFile & 1;
+    b.unsavedStart = hasFile & 2;
     return true;
 }
 
@@ -310,29 +336,30 @@ bool decodeState(std::string_view payload, Session& s) {
     ByteReader r(payload);
     std::uint8_t kind = 0, anonymous = 0;
     Session t;
-    if (!r.u8(kind) || kind != static_cast<std::uint8_t>(FrameKind::State) || !getString(r, t.sessionFileName, 4096) ||
+    if (!r.u8(kind) || kind != static_cast<std::uint8_t>(FrameKind::State) || !getString(r, t.sessionFileName, kMaxPathBytes) ||
         !r.u32(t.attackDirection) || !r.i32(t.sheet.selectedIndex) || !r.i32(t.watchedAction) || !r.u8(anonymous) ||
         !getClock(r, t.clock))
         return false;
-    if (t.attackDirection > 1 || t.sheet.selectedIndex < -1 ||
-        t.sheet.selectedIndex >= static_cast<std::int64_t>(s.events.size()) || t.watchedAction < 0)
-        return false;
+    if (t.attackDirection > 1) return false;
     s.sessionFileName = std::move(t.sessionFileName);
     s.attackDirection = t.attackDirection;
     s.sheet.selectedIndex = t.sheet.selectedIndex;
     s.watchedAction = t.watchedAction;
     s.recording.anonymousPlayerMode = anonymous != 0;
     s.clock = t.clock;
+    keepSessionInvariants(s);  // a selection or watched action out of range is no damage
     return true;
 }
 
 void encodeChange(ByteWriter& w, const Change& c) {
     const auto* rows = c.steps.size() == 1 ? std::get_if<InsertEvents>(&c.steps[0]) : nullptr;
+    // kind, time, flags and the description for the edit history, then the steps
+    w.u8(static_cast<std::uint8_t>(rows ? FrameKind::NamedEvents : FrameKind::NamedChange));
+    putU64(w, static_cast<std::uint64_t>(c.time));
+    w.u8(flagsOf(c));
+    putString(w, std::string_view(c.description).substr(0, kMaxDescriptionBytes));
     if (rows) {
-        // kind, time, flags, first row, then the records up to the end of the frame
-        w.u8(static_cast<std::uint8_t>(FrameKind::Events));
-        putU64(w, static_cast<std::uint64_t>(c.time));
-        w.u8(static_cast<std::uint8_t>((c.marksModified ? 1 : 0) | (c.clearsModified ? 2 : 0)));
+        // the first row, then the records up to the end of the frame
         w.u32(rows->row);
         unsigned char* out = w.extend(rows->records.size() * kEventRecordSize);
         for (const EventRecord& e : rows->records) {
@@ -341,57 +368,40 @@ void encodeChange(ByteWriter& w, const Change& c) {
         }
         return;
     }
-    w.u8(static_cast<std::uint8_t>(FrameKind::Change));
-    putU64(w, static_cast<std::uint64_t>(c.time));
-    w.u8(static_cast<std::uint8_t>((c.marksModified ? 1 : 0) | (c.clearsModified ? 2 : 0)));
     const auto n = std::count_if(c.steps.begin(), c.steps.end(), touchesJournal);
     w.u32(static_cast<std::uint32_t>(n));
     for (const Step& st : c.steps)
         if (touchesJournal(st)) putStep(w, st);
 }
 
-bool replayChange(std::string_view payload, Session& s, ReplayedChange& info) {
-    constexpr std::size_t kEventsHead = 1 + 8 + 1 + 4;
-    if (!payload.empty() && payload[0] == static_cast<char>(FrameKind::Events)) {
-        if (payload.size() < kEventsHead || (payload.size() - kEventsHead) % kEventRecordSize != 0) return false;
-        const auto* p = reinterpret_cast<const unsigned char*>(payload.data());
-        const std::uint32_t row = loadU32(p + 10);
-        if (row > s.events.size()) return false;
-        info.time = static_cast<std::int64_t>(static_cast<std::uint64_t>(loadU32(p + 5)) << 32 | loadU32(p + 1));
-        info.marksModified = p[9] & 1;
-        info.clearsModified = p[9] & 2;
-        const std::size_t n = (payload.size() - kEventsHead) / kEventRecordSize;
-        p += kEventsHead;
-        if (n == 1 && row == s.events.size()) {  // a live commit: one row at the end
-            EventRecord e;
-            e = *PackedEvents(p);
-            s.events.append(e);
-            return true;
-        }
-        EventRecord* out = s.events.openRows(row, n);
-        for (std::size_t i = 0; i < n; ++i, p += kEventRecordSize) out[i] = *PackedEvents(p);
-        return true;
-    }
+bool decodeChange(std::string_view payload, Change& c) {
     ByteReader r(payload);
     std::uint8_t kind = 0, flags = 0;
-    std::uint32_t steps = 0;
-    if (!r.u8(kind) || kind != static_cast<std::uint8_t>(FrameKind::Change) || !getI64(r, info.time) ||
-        !r.u8(flags) || !r.u32(steps))
+    if (!r.u8(kind) || !getI64(r, c.time) || !r.u8(flags)) return false;
+    const auto k = static_cast<FrameKind>(kind);
+    if (k != FrameKind::Change && k != FrameKind::Events && k != FrameKind::NamedChange &&
+        k != FrameKind::NamedEvents)
         return false;
-    info.marksModified = flags & 1;
-    info.clearsModified = flags & 2;
-    std::size_t size = s.events.size();
-    // Each step checks all it reads before it changes anything, so a change of one step
-    // needs one pass; a longer one is checked whole first.
-    if (steps == 1) return replayStep(r, s, true, size);
-    const std::size_t stepsAt = r.position();
-    for (std::uint32_t i = 0; i < steps; ++i)
-        if (!replayStep(r, s, false, size)) return false;
-    if (!r.atEnd()) return false;
-    ByteReader again(payload.substr(stepsAt));
-    size = s.events.size();
-    for (std::uint32_t i = 0; i < steps; ++i) replayStep(again, s, true, size);
-    return true;
+    setFlags(c, flags);
+    c.description.clear();
+    c.steps.clear();
+    if ((k == FrameKind::NamedChange || k == FrameKind::NamedEvents) &&
+        !getString(r, c.description, kMaxDescriptionBytes))
+        return false;
+    if (k == FrameKind::Events || k == FrameKind::NamedEvents) {
+        InsertEvents x;
+        if (!r.u32(x.row) || r.remaining() % kEventRecordSize != 0 ||
+            !getRecords(r, r.remaining() / kEventRecordSize, x.records))
+            return false;
+        c.steps.emplace_back(std::move(x));
+        return true;
+    }
+    std::uint32_t steps = 0;
+    if (!r.u32(steps) || steps > r.remaining()) return false;
+    c.steps.resize(steps);
+    for (Step& st : c.steps)
+        if (!getStep(r, st)) return false;
+    return r.atEnd();
 }
 
 }  // namespace vexto

@@ -18,8 +18,14 @@ constexpr std::size_t kFrameHeaderSize = 8;
 // No frame is larger: a change holding every event a session may have, with room to spare.
 constexpr std::uint32_t kMaxFramePayload = 1u << 30;
 
-// Events is the short form of the most common change, rows coming in and nothing else.
-enum class FrameKind : std::uint8_t { Base = 1, Image = 2, State = 3, Change = 4, Events = 5 };
+// Events is the short form of the most common change, rows coming in and nothing else. The
+// named kinds also carry what the edit history needs (description, undoable, a move back or
+// forward in it); the older kinds are still read.
+enum class FrameKind : std::uint8_t {
+    Base = 1, Image = 2, State = 3, Change = 4, Events = 5, NamedChange = 6, NamedEvents = 7
+};
+constexpr std::size_t kMaxPathBytes = 4096;
+constexpr std::size_t kMaxDescriptionBytes = 1024;
 
 // The file the journal starts from, when there is one.
 struct JournalBase {
@@ -28,6 +34,9 @@ struct JournalBase {
     std::uint64_t size = 0;
     std::uint32_t crc = 0;
     std::int64_t time = 0;  // when the journal took this start
+    // The start is in no file the user saved (a recovered session, a restart after a failed
+    // write): the journal is worth offering even without a change after it.
+    bool unsavedStart = false;
 };
 
 // One frame around a payload, written into `out` (appended).
@@ -40,15 +49,9 @@ bool decodeBase(std::string_view payload, JournalBase& base);
 void encodeState(ByteWriter& w, const Session& s);
 bool decodeState(std::string_view payload, Session& s);
 void encodeChange(ByteWriter& w, const Change& c);
-
-// What a change frame said besides its steps.
-struct ReplayedChange {
-    std::int64_t time = 0;
-    bool marksModified = false;
-    bool clearsModified = false;
-};
-// Applies a change frame to the session. A payload that does not decode, or whose rows do
-// not fit the session, changes nothing and gives false.
-bool replayChange(std::string_view payload, Session& s, ReplayedChange& info);
+// A change frame read back into the change the live path applied, forward halves only:
+// applyChange (model/change.h) fills in what each step replaces. False for a payload that
+// does not decode; whether its rows fit the session is the applier's to say.
+bool decodeChange(std::string_view payload, Change& c);
 
 }  // namespace vexto

@@ -2,7 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -87,6 +89,51 @@ bool writeFrame(int fd, FrameKind kind, std::string_view body, std::string& erro
     return writeAll(fd, {header, sizeof header}, error) && writeAll(fd, body, error);
 }
 
+// The bytes of `from` into a new file `to`: shared extents where the file system can, an
+// in-kernel copy where it can, plain reads and writes otherwise.
+bool copyFileBytes(const std::string& from, const std::string& to) {
+    int in = open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in < 0) return false;
+    struct stat st {};
+    if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(in);
+        return false;
+    }
+    int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) {
+        close(in);
+        return false;
+    }
+    bool ok = ioctl(out, FICLONE, in) == 0;
+    if (!ok) {
+        off_t done = 0;
+        ok = true;
+        while (ok && done < st.st_size) {
+            ssize_t n = copy_file_range(in, nullptr, out, nullptr, static_cast<std::size_t>(st.st_size - done), 0);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += n;
+        }
+        if (done < st.st_size) {
+            // No in-kernel copy here (or the file grew): start over with reads and writes.
+            ok = ftruncate(out, 0) == 0 && lseek(in, 0, SEEK_SET) == 0;
+            std::unique_ptr<char[]> buf(new char[1 << 17]);
+            for (;;) {
+                if (!ok) break;
+                ssize_t n = read(in, buf.get(), 1 << 17);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) ok = false;
+                if (n <= 0) break;
+                std::string why;
+                ok = writeAll(out, {buf.get(), static_cast<std::size_t>(n)}, why);
+            }
+        }
+    }
+    close(in);
+    if (close(out) != 0) ok = false;
+    return ok;
+}
+
 bool lockIsFree(const std::string& path) {
     int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) return false;
@@ -129,6 +176,32 @@ std::unique_ptr<Journal> Journal::create(const std::string& folder, std::string&
     return nullptr;
 }
 
+std::unique_ptr<Journal> Journal::resume(const std::string& path, std::uint64_t goodSize, std::string& error) {
+    int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        error = "não foi possível abrir \"" + path + "\": " + systemReason(errno);
+        return nullptr;
+    }
+    struct stat st {};
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::uint64_t>(st.st_size) < goodSize) {
+        error = "o diário \"" + path + "\" está em uso ou mudou";
+        close(fd);
+        return nullptr;
+    }
+    // Whatever follows the last usable frame would hide the frames written after it.
+    if (static_cast<std::uint64_t>(st.st_size) > goodSize && ftruncate(fd, static_cast<off_t>(goodSize)) != 0) {
+        error = systemReason(errno);
+        close(fd);
+        return nullptr;
+    }
+    const auto slash = path.find_last_of('/');
+    std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    auto j = std::unique_ptr<Journal>(new Journal(std::move(folder), path, fd));
+    j->size_ = goodSize;
+    return j;
+}
+
 bool Journal::append(const Change& c, std::string& error) {
     if (fd_ < 0) {
         error = "o diário está fechado";
@@ -166,27 +239,27 @@ bool Journal::checkpoint(const Session& s, bool fromFile, std::string& error) {
     JournalBase base;
     base.time = std::time(nullptr);
     base.hasFile = fromFile && !s.sessionFileName.empty();
-    // A session that is its file's image needs no copy of its own: a hard link keeps the
-    // file's bytes however the file is later replaced, at no cost. Where no link can be made
-    // (another file system), the journal holds the image itself.
-    bool linked = false;
+    base.unsavedStart = !fromFile && s.modified;
+    // A session that is its file's image needs no image in the journal: a copy of the file's
+    // bytes beside the journal keeps them however the file is later rewritten, in place or
+    // not (a reflink or an in-kernel copy where the file system has one). Where no copy can
+    // be made, the journal holds the image itself.
+    // The old journal keeps its own copy until the new one has taken its name.
+    bool copied = false;
     std::string image;
+    const std::string copy = baseCopyPath(path_), copyTemp = copy + kCheckpointSuffix;
+    unlink(copyTemp.c_str());
     if (base.hasFile) {
         base.path = s.sessionFileName;
-        const std::string copy = baseCopyPath(path_), copyTemp = copy + kCheckpointSuffix;
-        unlink(copyTemp.c_str());
-        linked = fileStamp(base.path, base.size, base.crc) &&
-                 linkat(AT_FDCWD, base.path.c_str(), AT_FDCWD, copyTemp.c_str(), AT_SYMLINK_FOLLOW) == 0 &&
-                 rename(copyTemp.c_str(), copy.c_str()) == 0;
-        if (!linked) unlink(copyTemp.c_str());
+        copied = copyFileBytes(base.path, copyTemp) && fileStamp(copyTemp, base.size, base.crc);
+        if (!copied) unlink(copyTemp.c_str());
     }
-    if (!linked) {
+    if (!copied) {
         image = serializeSession(s);
         if (!base.hasFile) {
             base.size = image.size();
             base.crc = crc32c(image);
         }
-        unlink(baseCopyPath(path_).c_str());
     }
     ByteWriter bw;
     encodeBase(bw, base);
@@ -196,7 +269,7 @@ bool Journal::checkpoint(const Session& s, bool fromFile, std::string& error) {
     appendFrame(head, bw.view());
     std::string tail;
     appendFrame(tail, sw.view());
-    ok = ok && writeAll(fd, head, error) && (linked || writeFrame(fd, FrameKind::Image, image, error)) &&
+    ok = ok && writeAll(fd, head, error) && (copied || writeFrame(fd, FrameKind::Image, image, error)) &&
          writeAll(fd, tail, error);
     // A session that lives in its file is safe there; anything else must reach the disk now.
     if (ok && !base.hasFile && fdatasync(fd) != 0) {
@@ -211,12 +284,19 @@ bool Journal::checkpoint(const Session& s, bool fromFile, std::string& error) {
         if (error.empty()) error = systemReason(errno);
         close(fd);
         unlink(temp.c_str());
+        unlink(copyTemp.c_str());
         return false;
     }
+    // A crash before the copy takes its name leaves the new journal with the old copy: its
+    // stamp does not match, and recovery starts from the file itself, just saved.
+    if (copied)
+        rename(copyTemp.c_str(), copy.c_str());
+    else
+        unlink(copy.c_str());
     if (!base.hasFile) syncFolder(folder_);
     close(fd_);
     fd_ = fd;
-    size_ = head.size() + (linked ? 0 : kFrameHeaderSize + 1 + image.size()) + tail.size();
+    size_ = head.size() + (copied ? 0 : kFrameHeaderSize + 1 + image.size()) + tail.size();
     return true;
 }
 

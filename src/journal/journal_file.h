@@ -21,6 +21,11 @@ public:
     // A new journal in `folder` (made when missing). Nothing on failure, with the reason.
     static std::unique_ptr<Journal> create(const std::string& folder, std::string& error);
 
+    // Takes over the journal a dead program left, to go on after its recovered session:
+    // locked, cut back to its last usable frame (`goodSize`). Nothing when another program
+    // holds it or it is shorter than that.
+    static std::unique_ptr<Journal> resume(const std::string& path, std::uint64_t goodSize, std::string& error);
+
     bool append(const Change& c, std::string& error) override;
     bool checkpoint(const Session& s, bool fromFile, std::string& error) override;
     // Nothing is left to recover: the file goes.
@@ -39,7 +44,7 @@ private:
 
 // The size and CRC-32C of a regular file's bytes; false when it cannot be read.
 bool fileStamp(const std::string& path, std::uint64_t& size, std::uint32_t& crc);
-// Where a journal keeps a hard link to the session file it started from.
+// Where a journal keeps a copy of the session file it started from.
 inline std::string baseCopyPath(const std::string& journalPath) { return journalPath + ".base"; }
 
 // Journals in `folder` whose program is gone (their lock is free), oldest first. Unfinished

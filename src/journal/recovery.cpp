@@ -15,6 +15,7 @@
 #include "files/system_errors.h"
 #include "journal/crc32.h"
 #include "journal/journal_file.h"
+#include "model/change_log.h"
 #include "model/ports.h"
 #include "model/session.h"
 
@@ -45,7 +46,7 @@ public:
         }
         size_ = static_cast<std::size_t>(st.st_size);
         if (size_ > 0) {
-            void* m = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+            void* m = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
             if (m == MAP_FAILED) {
                 error = "não foi possível ler \"" + path + "\": " + systemErrorText(errno);
                 close(fd);
@@ -53,6 +54,7 @@ public:
                 return false;
             }
             map_ = m;
+            madvise(m, size_, MADV_SEQUENTIAL);  // read once, front to back; the pages can go
         }
         close(fd);
         return true;
@@ -134,6 +136,30 @@ std::string whenText(std::int64_t t) {
     return buf;
 }
 
+// The edit history as the live program kept it: new entries pushed, undo and redo as moves.
+// A move the rebuilt history cannot follow (it reaches before the journal's start) leaves
+// it unreliable: it starts over empty.
+void followHistory(EditHistory& h, Change&& c) {
+    switch (c.move) {
+    case HistoryMove::Back:
+        if (h.canUndo())
+            h.stepBack();
+        else
+            h.clear();
+        break;
+    case HistoryMove::Forward:
+        if (h.canRedo())
+            h.stepForward();
+        else
+            h.clear();
+        break;
+    case HistoryMove::None:
+        if (c.undoable) h.push(std::move(c));
+        break;
+    }
+    h.forgetSaved();
+}
+
 std::string fileNameOnly(const std::string& path) {
     auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -152,14 +178,15 @@ bool looksLikeJournal(const std::string& path) {
     return n == static_cast<ssize_t>(kJournalMagic.size()) && std::string_view(magic, 8) == kJournalMagic;
 }
 
-bool recoverJournal(const std::string& path, Session& out, RecoveryReport& report, std::string& error) {
+bool recoverJournal(const std::string& path, Session& out, RecoveryReport& report, std::string& error,
+                    EditHistory* history) {
     JournalBytes bytes;
     if (!bytes.open(path, error)) return false;
-    return recoverJournalBytes(path, bytes.view(), out, report, error);
+    return recoverJournalBytes(path, bytes.view(), out, report, error, history);
 }
 
 bool recoverJournalBytes(const std::string& path, std::string_view bytes, Session& out, RecoveryReport& report,
-                         std::string& error) {
+                         std::string& error, EditHistory* history) {
     report = RecoveryReport{};
     if (bytes.size() < kJournalMagic.size() || bytes.substr(0, kJournalMagic.size()) != kJournalMagic) {
         error = "\"" + path + "\" não é um diário de recuperação";
@@ -223,18 +250,26 @@ bool recoverJournalBytes(const std::string& path, std::string_view bytes, Sessio
         const std::size_t room = start.events.size() + (bytes.size() - cur.pos) / 40;
         start.events.reserve(room);
         adviseLargePages(start.events.records().data(), room * sizeof(EventRecord));
+        if (history) {
+            history->clear();
+            history->forgetSaved();
+        }
+        Change c;
         while (cur.pos < bytes.size()) {
             const std::size_t at = cur.pos;
-            ReplayedChange info;
-            if (!cur.next(payload) || !replayChange(payload, start, info)) {
+            // The same applier as the live path: a frame the program wrote always applies.
+            if (!cur.next(payload) || !decodeChange(payload, c) || !applyChange(start, nullptr, c)) {
                 cur.pos = at;
                 damagedAt(cur, report, bytes.size());
                 break;
             }
             ++report.changes;
-            report.lastChangeTime = info.time;
+            report.lastChangeTime = c.time;
+            if (history) followHistory(*history, std::move(c));
+            c = Change{};
         }
     }
+    report.goodSize = cur.pos;
     start.modified = true;
     const bool anonymous = start.recording.anonymousPlayerMode;
     start.recording = RecordingState{};  // a half-made event is not recovered
@@ -245,14 +280,24 @@ bool recoverJournalBytes(const std::string& path, std::string_view bytes, Sessio
     return true;
 }
 
-void adoptRecoveredSession(Session& s, Ports& ports, Session&& recovered) {
+void adoptRecoveredSession(Session& s, Ports& ports, Session&& recovered, EditHistory&& history,
+                           bool journalResumed) {
     s = std::move(recovered);
     s.modified = true;
     ports.observer.sportChanged();
     ports.observer.actionButtonsRebuilt();
     ports.observer.playerButtonsRebuilt();
-    announceNewSession(s, ports, false);
+    if (ports.log && !journalResumed) ports.log->checkpoint(s, false, ports.prompter);
+    if (ports.log) {
+        ports.log->history = std::move(history);
+        ports.log->history.forgetSaved();
+    }
+    announceSessionReplaced(s, ports);
     if (!s.comments.empty()) ports.observer.commentsLoaded();
+}
+
+void adoptRecoveredSession(Session& s, Ports& ports, Session&& recovered) {
+    adoptRecoveredSession(s, ports, std::move(recovered), EditHistory{}, false);
 }
 
 std::string describeJournal(const std::string& path, const RecoveryReport& r) {
@@ -265,6 +310,7 @@ std::string describeJournal(const std::string& path, const RecoveryReport& r) {
                                  : r.fromCopy ? "cópia ligada ao diário"
                                               : "arquivo de base") +
          "\n";
+    t += "unsaved start: " + std::string(r.base.unsavedStart ? "yes" : "no") + "\n";
     t += "changes: " + std::to_string(r.changes) + "\n";
     t += "events: " + std::to_string(r.events) + "\n";
     t += "last change: " + whenText(r.lastChangeTime) + "\n";

@@ -31,36 +31,92 @@ Step invertStep(const Step& step) {
         step);
 }
 
-void applyStep(Session& s, ProgramState* program, const Step& step) {
+// Whether the rows of every step fit the session, following the event count step by step.
+bool rowsFit(const Session& s, const Change& c) {
+    std::size_t size = s.events.size();
+    for (const Step& st : c.steps) {
+        if (const auto* x = std::get_if<InsertEvents>(&st)) {
+            if (x->row > size) return false;
+            size += x->records.size();
+        } else if (const auto* e = std::get_if<EraseEvents>(&st)) {
+            if (e->row > size || e->records.size() > size - e->row) return false;
+            size -= e->records.size();
+        } else if (const auto* d = std::get_if<EditEvent>(&st)) {
+            if (d->row >= size) return false;
+        }
+    }
+    return true;
+}
+
+// Applies one step, first taking from the session what it replaces.
+void applyStep(Session& s, ProgramState* program, Step& step) {
     std::visit(Overload{
-                   [&](const InsertEvents& x) { s.events.insertAt(x.row, x.records.data(), x.records.size()); },
-                   [&](const EraseEvents& x) { s.events.eraseAt(x.row, x.records.size()); },
-                   [&](const EditEvent& x) { s.events.set(x.row, x.after); },
-                   [&](const SetTeam& x) {
+                   [&](InsertEvents& x) {
+                       if (x.records.size() == 1 && x.row == s.events.size())
+                           s.events.append(x.records.front());  // a live commit: one row at the end
+                       else
+                           s.events.insertAt(x.row, x.records.data(), x.records.size());
+                   },
+                   [&](EraseEvents& x) {
+                       for (std::size_t i = 0; i < x.records.size(); ++i) x.records[i] = s.events[x.row + i];
+                       s.events.eraseAt(x.row, x.records.size());
+                   },
+                   [&](EditEvent& x) {
+                       x.before = s.events[x.row];
+                       s.events.set(x.row, x.after);
+                   },
+                   [&](SetTeam& x) {
+                       x.before.roster = s.roster;
+                       x.before.buttons = s.buttons.buttons;
                        s.roster = x.after.roster;
                        s.buttons.buttons = x.after.buttons;
                        s.buttons.ready = !x.after.buttons.empty();
                        if (s.buttons.ready) s.buttons.created = true;
                    },
-                   [&](const SetComments& x) { s.comments = x.after; },
-                   [&](const SetActions& x) { s.actions = x.after; },
-                   [&](const SetSport& x) { s.sport = x.after; },
-                   [&](const SetFileName& x) { s.sessionFileName = x.after; },
-                   [&](const SetAttackDirection& x) { s.attackDirection = x.after; },
-                   [&](const SetAnonymousMode& x) {
+                   [&](SetComments& x) {
+                       x.before = s.comments;
+                       s.comments = x.after;
+                   },
+                   [&](SetActions& x) {
+                       x.before = s.actions;
+                       s.actions = x.after;
+                   },
+                   [&](SetSport& x) {
+                       x.before = s.sport;
+                       s.sport = x.after;
+                   },
+                   [&](SetFileName& x) {
+                       x.before = s.sessionFileName;
+                       s.sessionFileName = x.after;
+                   },
+                   [&](SetAttackDirection& x) {
+                       x.before = s.attackDirection;
+                       s.attackDirection = x.after;
+                   },
+                   [&](SetAnonymousMode& x) {
+                       x.before = s.recording.anonymousPlayerMode;
                        s.recording.anonymousPlayerMode = x.after;
                        // Leaving the mode forgets the player it gave.
                        if (!x.after) s.recording.playerGiven = false;
                    },
-                   [&](const SetSelection& x) { s.sheet.selectedIndex = x.after; },
-                   [&](const SetWatchedAction& x) { s.watchedAction = x.after; },
-                   [&](const SetClock& x) { s.clock = x.after; },
-                   [&](const InsertMarks& x) {
+                   [&](SetSelection& x) {
+                       x.before = s.sheet.selectedIndex;
+                       s.sheet.selectedIndex = x.after;
+                   },
+                   [&](SetWatchedAction& x) {
+                       x.before = s.watchedAction;
+                       s.watchedAction = x.after;
+                   },
+                   [&](SetClock& x) {
+                       x.before = s.clock;
+                       s.clock = x.after;
+                   },
+                   [&](InsertMarks& x) {
                        if (!program) return;
                        auto& m = program->marks;
                        m.insert(m.begin() + std::min<std::size_t>(x.row, m.size()), x.marks.begin(), x.marks.end());
                    },
-                   [&](const EraseMarks& x) {
+                   [&](EraseMarks& x) {
                        if (!program) return;
                        auto& m = program->marks;
                        std::size_t from = std::min<std::size_t>(x.row, m.size());
@@ -86,7 +142,7 @@ void announceStep(const Session& s, SessionObserver& o, const Step& step, RowFoc
                        o.anonymousModeChanged(x.after);
                        o.playerButtonsRepaint();
                    },
-                   [&](const SetSelection& x) { o.selectionChanged(x.before, x.after); },
+                   [&](const SetSelection&) {},  // told once for the whole change, as it ends
                    [&](const SetWatchedAction& x) { o.watchedActionChanged(x.after); },
                    [&](const SetClock&) { o.clockRepaint(); },
                    [&](const InsertMarks&) { o.marksChanged(); },
@@ -119,8 +175,21 @@ bool touchesEvents(const Change& c) {
     });
 }
 
-void applySteps(Session& s, ProgramState* program, const Change& c) {
-    for (const Step& st : c.steps) applyStep(s, program, st);
+void keepSessionInvariants(Session& s) {
+    const auto last = static_cast<std::int64_t>(s.events.size()) - 1;
+    if (s.sheet.selectedIndex < -1) s.sheet.selectedIndex = -1;
+    if (s.sheet.selectedIndex > last) s.sheet.selectedIndex = static_cast<std::int32_t>(last);
+    if (s.watchedAction < 0 || static_cast<std::size_t>(s.watchedAction) > s.actions.size()) s.watchedAction = 0;
+    if (s.attackDirection > 1) s.attackDirection = 1;
+}
+
+bool applyChange(Session& s, ProgramState* program, Change& c) {
+    if (!rowsFit(s, c)) return false;
+    for (Step& st : c.steps) {
+        applyStep(s, program, st);
+        keepSessionInvariants(s);
+    }
+    return true;
 }
 
 void commitChange(Session& s, Ports& ports, Change&& c, ProgramState* program) {
@@ -128,14 +197,21 @@ void commitChange(Session& s, Ports& ports, Change&& c, ProgramState* program) {
     if (c.time == 0) c.time = ports.time.now();
     ChangeLog* log = ports.log;
     if (!program && log) program = log->program;
-    if (log && std::any_of(c.steps.begin(), c.steps.end(), touchesJournal)) log->write(c, ports.prompter);
-    applySteps(s, program, c);
+    if (!rowsFit(s, c)) return;  // rows the operations never build: nothing written, nothing applied
+    const bool journalled = log && std::any_of(c.steps.begin(), c.steps.end(), touchesJournal);
+    const bool written = journalled && log->write(c, ports.prompter);
+    const std::int32_t selectionBefore = s.sheet.selectedIndex;
+    applyChange(s, program, c);
+    // The journal missed this change: it starts over from the session as it now stands, so
+    // that recovery never gives a state the scout did not see.
+    if (journalled && !written) log->restart(s, ports.prompter);
     const bool wasModified = s.modified;
     if (c.clearsModified)
         s.modified = false;
     else if (c.marksModified)
         s.modified = true;
     for (const Step& st : c.steps) announceStep(s, ports.observer, st, c.focus);
+    if (s.sheet.selectedIndex != selectionBefore) ports.observer.selectionChanged(selectionBefore, s.sheet.selectedIndex);
     if (log && c.undoable) {
         bool clears = c.clearsModified;
         log->history.push(std::move(c));

@@ -95,6 +95,10 @@ using Step = std::variant<InsertEvents, EraseEvents, EditEvent, SetTeam, SetComm
                           SetFileName, SetAttackDirection, SetAnonymousMode, SetSelection, SetWatchedAction,
                           SetClock, InsertMarks, EraseMarks>;
 
+// An undo or a redo is written to the journal as the steps it applies, marked as a move in
+// the edit history, so that recovery rebuilds the history as it stood.
+enum class HistoryMove : std::uint8_t { None, Back, Forward };
+
 struct Change {
     std::vector<Step> steps;
     std::string description;  // UTF-8, for the undo and redo menu items: "inclusão do evento 57"
@@ -102,6 +106,7 @@ struct Change {
     bool marksModified = true;  // a saved-content change: the session becomes unsaved
     bool clearsModified = false;  // the change leaves a session with nothing to save (sport change)
     RowFocus focus = RowFocus::None;
+    HistoryMove move = HistoryMove::None;
     std::int64_t time = 0;  // when it was made, whole seconds since the epoch
 
     bool empty() const { return steps.empty(); }
@@ -112,13 +117,20 @@ Change inverted(const Change& c);
 bool touchesJournal(const Step& step);  // false for the marks
 bool touchesEvents(const Change& c);
 
-// Applies a change to the session (and the marks of `program`, when given) without telling
-// anyone. Steps are trusted: the operations that build them keep rows in range.
-void applySteps(Session& s, ProgramState* program, const Change& c);
+// The one applier, for live changes, undo, redo and the journal's replay alike. A change
+// whose rows do not fit the session changes nothing and gives false. Otherwise each step
+// takes what it replaces from the session (so a change read back from the journal can be
+// undone), is applied, and the session's invariants are restored after it: a selection
+// within -1 .. last event, a watched action within the table. Marks steps apply to
+// `program` when given. Nobody is told.
+bool applyChange(Session& s, ProgramState* program, Change& c);
+// The invariants alone, for a state that arrived whole (a journal's start).
+void keepSessionInvariants(Session& s);
 
 // The one door: writes the change to the journal, applies it, keeps it in the edit history
 // (when undoable) and tells the windows, in that order. A change that the journal could not
-// keep still applies (the scout goes on recording); the problem is shown once.
+// keep still applies (the scout goes on recording); the problem is shown once, and the
+// journal starts over from the whole session at its next successful write.
 // Marks steps apply to `program` when given, else to the change log's.
 void commitChange(Session& s, Ports& ports, Change&& c, ProgramState* program = nullptr);
 

@@ -27,14 +27,17 @@ namespace {
 constexpr const char* kJournalTitle = "Diário de Recuperação";
 }
 
-void ChangeLog::write(const Change& c, Prompter& prompter) {
-    if (!journal) return;
+bool ChangeLog::write(const Change& c, Prompter& prompter) {
+    if (!journal) return true;  // nothing to keep, nothing missed
+    if (broken_) return false;
     std::string why;
     if (journal->append(c, why)) {
         failureShown_ = false;
-        return;
+        return true;
     }
+    broken_ = true;
     reportFailure(why, prompter);
+    return false;
 }
 
 void ChangeLog::checkpoint(const Session& s, bool fromFile, Prompter& prompter) {
@@ -42,8 +45,12 @@ void ChangeLog::checkpoint(const Session& s, bool fromFile, Prompter& prompter) 
     std::string why;
     if (journal->checkpoint(s, fromFile, why)) {
         failureShown_ = false;
+        broken_ = false;
         return;
     }
+    // The session may have moved on from the journal's start (a load, a new game): changes
+    // written after it would replay onto the wrong state.
+    broken_ = true;
     reportFailure(why, prompter);
 }
 
@@ -74,6 +81,7 @@ void moveInHistory(Session& s, Ports& ports, const Change& entry, Change step, b
     step.marksModified = false;
     step.clearsModified = false;
     step.focus = RowFocus::Row;
+    step.move = forward ? HistoryMove::Forward : HistoryMove::Back;
     const bool touchesSaved = entry.marksModified || entry.clearsModified;
     commitChange(s, ports, std::move(step));
     if (forward)

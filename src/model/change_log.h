@@ -60,14 +60,19 @@ public:
     ProgramState* program = nullptr;  // for the marks of the analyses
     EditHistory history;
 
-    // Writes a change to the journal, when there is one. A failure is shown once, until
-    // a write works again; the change goes ahead either way.
-    void write(const Change& c, Prompter& prompter);
+    // Writes a change to the journal, when there is one, and says whether it is there. A
+    // failure is shown once, until a write works again; the change goes ahead either way.
+    // After a failure the journal is broken: it takes no more changes until restart() has
+    // written the whole session as its new start.
+    bool write(const Change& c, Prompter& prompter);
     void checkpoint(const Session& s, bool fromFile, Prompter& prompter);
+    void restart(const Session& s, Prompter& prompter) { checkpoint(s, false, prompter); }
+    bool broken() const { return broken_; }
 
 private:
     void reportFailure(const std::string& why, Prompter& prompter);
     bool failureShown_ = false;
+    bool broken_ = false;
 };
 
 // "Desfazer inclusão do evento 57" and "Refazer ...", or the bare words when there is nothing.

@@ -190,9 +190,14 @@ void startNewGame(Session& s, Ports& ports, const std::string& fileName, std::ui
 void announceNewSession(Session& s, Ports& ports, bool fromFile) {
     if (ports.log) {
         ports.log->history.clear();
-        if (s.modified) ports.log->history.forgetSaved();  // a recovered session
+        if (s.modified) ports.log->history.forgetSaved();
         ports.log->checkpoint(s, fromFile, ports.prompter);
     }
+    announceSessionReplaced(s, ports);
+}
+
+void announceSessionReplaced(Session& s, Ports& ports) {
+    keepSessionInvariants(s);
     SessionObserver& o = ports.observer;
     o.eventsReset();
     o.titleChanged(composeTitle(s.sessionFileName));

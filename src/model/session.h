@@ -95,6 +95,9 @@ int playerButtonHeight(int clientHeight, int buttonCount);
 // the journal takes the session as its new start. `fromFile` says the session file holds
 // exactly this session.
 void announceNewSession(Session& s, Ports& ports, bool fromFile);
+// The windows start over with the session as it stands; the journal and history are left as
+// they are (the caller has seen to them).
+void announceSessionReplaced(Session& s, Ports& ports);
 // The session was written to its file: the edit history and the journal take note.
 void announceSaved(Session& s, Ports& ports);
 
