@@ -89,10 +89,19 @@ bool listSessionFiles(const std::string& folder, std::vector<std::string>& paths
         return false;
     }
     paths.clear();
-    for (const auto& entry : it) {
+    // Only the error_code overloads: an entry that cannot even be looked at (a loop of
+    // symbolic links, a name removed meanwhile) is listed and the reader names it as
+    // unreadable, while the others still count.
+    for (const std::filesystem::directory_iterator end{}; it != end; it.increment(ec)) {
+        const std::filesystem::directory_entry& entry = *it;
         std::string ext = entry.path().extension().string();
         std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (ext == ".vxs" && !entry.is_directory()) paths.push_back(entry.path().string());
+        std::error_code typeError;
+        if (ext == ".vxs" && !entry.is_directory(typeError)) paths.push_back(entry.path().string());
+    }
+    if (ec) {
+        error = folder + ": não foi possível ler a pasta";
+        return false;
     }
     std::sort(paths.begin(), paths.end());
     return true;

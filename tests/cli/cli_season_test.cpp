@@ -194,6 +194,27 @@ TEST_F(CliSeason, ABadFileIsNamedAndTheOthersStillCount) {
     EXPECT_EQ(rows[1][11], "");
 }
 
+TEST_F(CliSeason, ALoopOfLinksInTheFolderIsAnUnreadableFile) {
+    const std::string a = save(matchSession(kOld), "a.vxs", 3);
+    const std::string b = save(matchSession(kMiddle), "b.vxs", 2);
+    ASSERT_EQ(runCli({"season", dir.path("boa.txt"), a, b}).status, 0);
+    const std::string good = readFile(dir.path("boa.txt"));
+    const std::string goodTables = good.substr(good.find("\r\n\r\n\r\n"));
+    std::filesystem::create_symlink("y.vxs", dir.path("x.vxs"));
+    std::filesystem::create_symlink("x.vxs", dir.path("y.vxs"));
+
+    const CliResult r = runCli({"season", dir.path("out.txt"), "--dir", dir.dir()});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
+    const std::string text = readFile(dir.path("out.txt"));
+    for (const char* loop : {"x.vxs", "y.vxs"}) {
+        EXPECT_NE(r.err.find("\"" + dir.path(loop) + "\": há links simbólicos demais no caminho"), std::string::npos)
+            << r.err;
+        EXPECT_NE(text.find(dir.path(loop)), std::string::npos) << text;
+    }
+    EXPECT_TRUE(text.ends_with(goodTables)) << "the readable files are counted";
+}
+
 TEST_F(CliSeason, UsageErrors) {
     const std::string a = save(matchSession(kOld), "a.vxs", 1);
     using Args = std::vector<std::string>;
