@@ -2,13 +2,23 @@
 
 #include "cli/cli_session.h"
 #include "cli/commands.h"
+#include "files/same_file.h"
 #include "files/session_file.h"
+#include "journal/journal_file.h"
 #include "journal/recovery.h"
 
 namespace vexto::cli {
 
 int runRecover(const Args& args) {
     if (args.size() != 2) return usageError("recover: use vexto-cli recover JOURNAL OUT.vxs");
+    // The journal and its base copy are all there is of the lost work: neither is written
+    // over. The session file the copy is a hard link of may be, since a safe write replaces
+    // that name only and the copy keeps its bytes.
+    if (outputIsInput(args[1], args[0])) return 1;
+    if (const std::string base = baseCopyPath(args[0]); sameName(args[1], base)) {
+        std::cerr << "vexto-cli: " << reasonOutputIsInput(args[1], base) << "\n";
+        return 1;
+    }
     Session s;
     RecoveryReport report;
     std::string why;

@@ -2,6 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
 #include "model/ports.h"
 #include "model/session.h"
 
@@ -12,6 +16,13 @@ bool sameFile(const std::string& pathA, const std::string& pathB) {
     struct stat a {}, b {};
     return ::stat(pathA.c_str(), &a) == 0 && ::stat(pathB.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
            a.st_ino == b.st_ino;
+}
+
+bool sameName(const std::string& pathA, const std::string& pathB) {
+    if (pathA.empty() || pathB.empty()) return false;
+    const std::unique_ptr<char, decltype(&std::free)> a(::realpath(pathA.c_str(), nullptr), &std::free),
+        b(::realpath(pathB.c_str(), nullptr), &std::free);
+    return a && b && std::string_view(a.get()) == std::string_view(b.get());
 }
 
 std::string reasonOutputIsInput(const std::string& output, const std::string& input) {

@@ -12,6 +12,11 @@ struct Ports;
 // spelling: relative or absolute, through links, or a second hard link.
 bool sameFile(const std::string& pathA, const std::string& pathB);
 
+// True when both paths, once every symbolic link in them is followed, name one entry of one
+// folder, so that replacing the file at one replaces the file at the other. Unlike sameFile,
+// a second hard link is another name: a safe write there leaves this one's bytes alone.
+bool sameName(const std::string& pathA, const std::string& pathB);
+
 // The reason given when an output would replace its input (Portuguese, UTF-8).
 std::string reasonOutputIsInput(const std::string& output, const std::string& input);
 

@@ -10,8 +10,10 @@
 
 #include "cli/cli_run.h"
 #include "files/session_file.h"
+#include "journal/journal_file.h"
 #include "numbers/report_html.h"
 #include "support/fakes.h"
+#include "support/journal_files.h"
 
 namespace vexto::test {
 namespace {
@@ -72,6 +74,44 @@ TEST_F(CliFileSafety, NoCommandWritesOntoItsInput) {
     EXPECT_NE(r.err.find("JOGO003.gif\" é o arquivo da sessão aberta"), std::string::npos) << r.err;
     EXPECT_EQ(entries(dir.path("lote")), std::vector<std::string>{"JOGO003.gif"});
     EXPECT_EQ(readFile(inside), original);
+}
+
+TEST_F(CliFileSafety, RecoverNeverWritesOntoItsJournalOrItsBaseCopy) {
+    const std::string journal = diedWithJournal(dir.path("diarios"), 2, session, 1'700'000'000);
+    const std::string base = baseCopyPath(journal);
+    ASSERT_TRUE(fs::exists(base)) << "the journal keeps a link to the session file it started from";
+    const std::string journalBytes = readFile(journal), baseBytes = readFile(base);
+    fs::create_symlink(journal, dir.path("atalho.vxj"));
+    fs::create_symlink(base, dir.path("atalho.base"));
+    const std::string roundabout = dir.dir() + "/diarios/../diarios/./";
+    const struct {
+        std::string out;
+        const std::string& named;
+    } cases[] = {
+        {journal, journal},
+        {roundabout + fs::path(journal).filename().string(), journal},
+        {dir.path("atalho.vxj"), journal},
+        {base, base},
+        {roundabout + fs::path(base).filename().string(), base},
+        {dir.path("atalho.base"), base},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.out);
+        const CliResult r = runCli({"recover", journal, c.out});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(lines(r.err), 1) << r.err;
+        EXPECT_NE(r.err.find("\"" + c.out + "\" é o próprio arquivo \"" + c.named + "\""), std::string::npos) << r.err;
+        EXPECT_EQ(readFile(journal), journalBytes);
+        EXPECT_EQ(readFile(base), baseBytes);
+    }
+
+    // The session file itself, which the base copy is a link of, may take the recovered
+    // session: the copy keeps the bytes it started from.
+    const CliResult r = runCli({"recover", journal, session});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(readFile(session), original);
+    EXPECT_EQ(readFile(base), baseBytes);
+    EXPECT_EQ(readFile(journal), journalBytes);
 }
 
 TEST_F(CliFileSafety, OnlyRegularFilesAreReadAndNothingHangs) {
