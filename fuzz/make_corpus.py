@@ -146,7 +146,7 @@ def main():
     write(e, "ok-carry.esf", esf(carry))
     write(e, "ok-short-record.esf", esf(EVENTS, 3)[:-7])
     write(e, "ok-count-huge-no-data.esf", esf([], 0xFFFFFFFF))
-    write(e, "ok-trailing-bytes.esf", esf(EVENTS) + b"\1\2\3")
+    write(e, "bad-trailing-bytes.esf", esf(EVENTS) + b"\1\2\3")
     write(e, "bad-empty.esf", b"")
     write(e, "bad-three-bytes.esf", b"\2\0\0")
     write(e, "ok-crosses-pieces.esf", esf(many, 8000)[:-3])

@@ -1,11 +1,17 @@
 #include "files/event_sequence_import.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <new>
 #include <utility>
 
 #include "files/binary_io.h"
 #include "files/file_reading.h"
 #include "files/records.h"
+#include "files/system_errors.h"
 #include "model/change.h"
 #include "files/session_file.h"
 #include "model/ports.h"
@@ -25,10 +31,85 @@ bool parseEventSequence(std::string_view bytes, EventSequence& out, std::string&
     const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(seq.announced, present));
     const unsigned char* p = nullptr;
     r.block(n * kEventRecordSize, p);
+    if (n == seq.announced && r.remaining() > 0) {
+        error = reasonTrailing(r.remaining());
+        return false;
+    }
     seq.events.assign(PackedEvents(p), PackedEvents(p + n * kEventRecordSize));
     out = std::move(seq);
     return true;
 }
+
+namespace {
+
+// Fills `into` with up to `n` bytes from the file's position; `got` says how many came.
+bool readUpTo(int fd, char* into, std::uint64_t n, std::uint64_t& got, std::string& error) {
+    got = 0;
+    while (got < n) {
+        const ssize_t r = ::read(fd, into + got, static_cast<std::size_t>(n - got));
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) {
+            error = systemErrorText(errno);
+            return false;
+        }
+        if (r == 0) break;
+        got += static_cast<std::uint64_t>(r);
+    }
+    return true;
+}
+
+// The count and no more bytes than the records it announces. A file longer than that is
+// refused from its size before its records are read, however large it is.
+ReadStatus readAnnouncedBytes(const std::string& path, std::unique_ptr<char[]>& data, std::size_t& size,
+                              std::string& error) {
+    std::uint64_t fileSize = 0;
+    const int fd = openForReading(path, fileSize, error);
+    if (fd < 0) return ReadStatus::Unreadable;
+    auto done = [fd](ReadStatus status) {
+        ::close(fd);
+        return status;
+    };
+    if (fileSize > kMaxEventSequenceSize) {
+        error = reasonTooLarge(kMaxEventSequenceSize);
+        return done(ReadStatus::TooLarge);
+    }
+    unsigned char head[4];
+    std::uint64_t got = 0;
+    if (!readUpTo(fd, reinterpret_cast<char*>(head), sizeof head, got, error)) return done(ReadStatus::Unreadable);
+    if (got < sizeof head) {  // the parser says what is missing
+        data = std::make_unique<char[]>(sizeof head);
+        std::copy(head, head + got, data.get());
+        size = static_cast<std::size_t>(got);
+        return done(ReadStatus::Ok);
+    }
+    const std::uint64_t announced = eventSequenceSize(loadU32(head));
+    if (fileSize > announced) {
+        error = reasonTrailing(static_cast<std::size_t>(fileSize - announced));
+        return done(ReadStatus::TooLarge);
+    }
+    // A short file is read as far as it goes; the parser says what it lacks.
+    const std::uint64_t wanted = std::max<std::uint64_t>(fileSize, sizeof head);
+    try {
+        data = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(wanted));
+    } catch (const std::bad_alloc&) {
+        error = systemErrorText(ENOMEM);
+        return done(ReadStatus::Unreadable);
+    }
+    std::copy(head, head + sizeof head, data.get());
+    std::uint64_t body = 0;
+    if (!readUpTo(fd, data.get() + sizeof head, wanted - sizeof head, body, error)) return done(ReadStatus::Unreadable);
+    size = static_cast<std::size_t>(sizeof head + body);
+    // A file that grew past its records since its size was taken is as bad as a longer one.
+    char extra = 0;
+    std::uint64_t more = 0;
+    if (size == announced && readUpTo(fd, &extra, 1, more, error) && more > 0) {
+        error = reasonTrailing(1);
+        return done(ReadStatus::TooLarge);
+    }
+    return done(ReadStatus::Ok);
+}
+
+}  // namespace
 
 void applyEventSequence(Session& s, Ports& ports, const std::string& path, std::vector<EventRecord>&& events) {
     Change c;
@@ -64,7 +145,6 @@ bool importEventSequence(Session& s, Ports& ports) {
 }
 
 bool importEventSequenceFile(Session& s, Ports& ports, const std::string& path) {
-    FileBytes bytes;
     std::string why;
     EventSequence seq;
     // The import ties the session to the file, so its name must fit the session's.
@@ -73,13 +153,15 @@ bool importEventSequenceFile(Session& s, Ports& ports, const std::string& path) 
                                "Não foi possível abrir \"" + path + "\": " + reasonFileNameTooLong());
         return false;
     }
-    const ReadStatus read = readWholeFile(path, kMaxEventSequenceSize, bytes, why);
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+    const ReadStatus read = readAnnouncedBytes(path, data, size, why);
     if (read == ReadStatus::Unreadable) {
         ports.prompter.message(MessageIcon::Error, "Impossível Abrir",
                                "Não foi possível abrir \"" + path + "\": " + why);
         return false;
     }
-    if (read == ReadStatus::TooLarge || !parseEventSequence(bytes.view(), seq, why)) {
+    if (read == ReadStatus::TooLarge || !parseEventSequence({data.get(), size}, seq, why)) {
         ports.prompter.message(MessageIcon::Error, "Impossível Abrir",
                                "O arquivo \"" + path + "\" não é uma sequência de eventos válida: " + why);
         return false;

@@ -14,8 +14,10 @@ struct Session;
 struct Ports;
 
 // The largest file the format can have: the count and as many records as it can announce.
-// Bytes after the last record are ignored, so a longer file is refused before it is read.
 constexpr std::uint64_t kMaxEventSequenceSize = 4 + 20 * std::uint64_t{0xFFFFFFFF};
+
+// The size a file of `announced` events has: the count and the records.
+constexpr std::uint64_t eventSequenceSize(std::uint32_t announced) { return 4 + 20 * std::uint64_t{announced}; }
 
 struct EventSequence {
     std::uint32_t announced = 0;      // the count the file gives
@@ -23,8 +25,8 @@ struct EventSequence {
     bool complete() const { return events.size() == announced; }
 };
 
-// A file too short to hold its count is refused (false, reason in `error`). A file that
-// ends early gives the complete records it has; bytes after the last record are ignored.
+// A file too short to hold its count, or longer than its count says, is refused (false,
+// reason in `error`). A file that ends early gives the complete records it has.
 bool parseEventSequence(std::string_view bytes, EventSequence& out, std::string& error);
 
 // Replaces the session's events by the imported ones, ties the session to `path`, empties
@@ -34,7 +36,8 @@ void applyEventSequence(Session& s, Ports& ports, const std::string& path, std::
 // "&Importar eventos de outras versões...": the open dialog, then importEventSequenceFile.
 bool importEventSequence(Session& s, Ports& ports);
 // A file that cannot be read is reported and changes nothing; a short one is imported as
-// far as it goes, with a warning.
+// far as it goes, with a warning. Only the bytes the count announces are read: a longer
+// file is refused from its size.
 bool importEventSequenceFile(Session& s, Ports& ports, const std::string& path);
 
 }  // namespace vexto

@@ -1,6 +1,8 @@
 // The file-writing commands write the same bytes the desktop commands write.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "cli/cli_run.h"
 #include "files/ascii_export.h"
 #include "files/atomic_file.h"
@@ -89,11 +91,15 @@ TEST_F(CliCommands, UnreadableOrInvalidInputsExitOneWithOneLine) {
     const std::string missing = dir.path("missing.vxs"), badSession = dir.path("bad.vxs"), badEsf = dir.path("bad.esf");
     writeFile(badSession, std::string(10, '\0'));  // a session cut short
     writeFile(badEsf, std::string(2, '\0'));       // not even an event count
+    // No events announced and 3 GB after them, taking no room on the disk.
+    const std::string hugeEsf = dir.path("huge.esf");
+    writeFile(hugeEsf, "");
+    std::filesystem::resize_file(hugeEsf, std::uintmax_t{3} << 30);
     const std::vector<std::vector<std::string>> runs = {
         {"info", missing},       {"info", badSession},
         {"ascii", badSession, dir.path("o.txt")},   {"report", badSession, dir.path("o.txt")},
         {"team", missing, dir.path("o.pse")},       {"import", missing, dir.path("o.vxs")},
-        {"import", badEsf, dir.path("o.vxs")},
+        {"import", badEsf, dir.path("o.vxs")},      {"import", hugeEsf, dir.path("o.vxs")},
     };
     for (const auto& args : runs) {
         CliResult r = runCli(args);

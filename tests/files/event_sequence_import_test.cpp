@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "file_fixtures.h"
 #include "files/event_sequence_import.h"
 #include "support/fakes.h"
@@ -99,6 +101,48 @@ TEST_F(ImportFixture, ShortFileImportsOnlyTheCompleteRecordsAndSaysSo) {
     ASSERT_TRUE(parseEventSequence(le32(0xFFFFFFFF), seq, error));
     EXPECT_TRUE(seq.events.empty());
     EXPECT_EQ(seq.events.capacity(), 0u);
+}
+
+TEST_F(ImportFixture, AFileLongerThanItsCountSaysIsRefusedFromItsSize) {
+    const std::string record = eventBytes(7, 1, 12, 30, 7000, 3, 100, 50);
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::uint64_t sparseSize;  // grown to this without writing, when not 0
+        const char* reason;        // empty: accepted
+    } cases[] = {
+        {"no events, exact", le32(0), 0, ""},
+        {"one event, exact", le32(1) + record, 0, ""},
+        {"no events, then bytes", le32(0) + "xyz", 0, "o arquivo tem 3 bytes a mais depois dos dados"},
+        {"one event, then a byte", le32(1) + record + "x", 0, "o arquivo tem 1 byte a mais depois dos dados"},
+        {"no events, then 3 GB", le32(0), std::uint64_t{3} << 30, "o arquivo tem 3221225468 bytes a mais depois dos dados"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        s = test::exampleSession();
+        const std::string before = test::snapshot(s);
+        fp.prompter.asked.clear();
+        const std::string path = dir.path("velho.esf");
+        test::writeFile(path, c.bytes);
+        if (c.sparseSize) std::filesystem::resize_file(path, c.sparseSize);
+        const bool accepted = importEventSequenceFile(s, fp.ports, path);
+        EXPECT_EQ(accepted, *c.reason == '\0');
+        if (accepted) {
+            expectNoticeLast();
+            continue;
+        }
+        EXPECT_EQ(test::snapshot(s), before);
+        ASSERT_EQ(fp.prompter.asked.size(), 1u);
+        EXPECT_EQ(fp.prompter.last().text,
+                  "O arquivo \"" + path + "\" não é uma sequência de eventos válida: " + c.reason);
+        // The parser of the bytes agrees.
+        EventSequence seq;
+        std::string error;
+        if (!c.sparseSize) {
+            EXPECT_FALSE(parseEventSequence(c.bytes, seq, error));
+            EXPECT_EQ(error, c.reason);
+        }
+    }
 }
 
 TEST_F(ImportFixture, UnreadableFileChangesNothing) {
