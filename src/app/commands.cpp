@@ -15,6 +15,8 @@
 #include "app/main_layout.h"
 #include "app/main_window.h"
 #include "app/new_game_dialog.h"
+#include "app/recover_dialog.h"
+#include "app/startup.h"
 #include "app/splash_window.h"
 #include "editing/marker_dialog.h"
 #include "editing/action_editor.h"
@@ -26,6 +28,9 @@
 #include "files/event_sequence_import.h"
 #include "files/session_file.h"
 #include "files/team_file.h"
+#include "journal/journal_file.h"
+#include "journal/recovery.h"
+#include "journal/set_aside.h"
 #include "input/clock_pane_widget.h"
 #include "input/comments_widgets.h"
 #include "input/event_sheet_widget.h"
@@ -84,6 +89,9 @@ void MainWindow::runCommand(int id) {
         break;
     case 107:
         showAbout();
+        break;
+    case kCommandRecoverSession:
+        recoverSession();
         break;
     case 108:
         exportAscii(s, p);
@@ -199,6 +207,28 @@ void MainWindow::newGame() {
 
 void MainWindow::openSession() {
     if (loadSession(desk_.session(), desk_.ports())) createLayout();
+}
+
+void MainWindow::recoverSession() {
+    // The set-aside journals lie beside the desk's own journal.
+    std::string folder = utf8(journalFolder());
+    if (const Journal* own = desk_.journal()) folder = own->path().substr(0, own->path().find_last_of('/'));
+    std::vector<SetAsideJournal> journals = listSetAsideJournals(folder);
+    if (journals.empty()) {
+        desk_.prompter().message(MessageIcon::Information, "Recuperar Sessão", "Não há sessões guardadas para recuperar.");
+        return;
+    }
+    RecoverDialog dialog(std::move(journals), this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.chosen() || !unsavedDataMayGo()) return;
+    Session recovered;
+    RecoveryReport report;
+    std::string why;
+    if (!recoverJournal(dialog.chosen()->path, recovered, report, why)) {
+        desk_.prompter().message(MessageIcon::Error, "Recuperar Sessão", "Não foi possível recuperar a sessão: " + why);
+        return;
+    }
+    adoptRecoveredSession(desk_.session(), desk_.ports(), std::move(recovered));
+    createLayout();
 }
 
 bool MainWindow::openSessionFile(const QString& path) {

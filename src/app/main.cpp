@@ -3,11 +3,15 @@
 #include <QFileInfo>
 #include <QScreen>
 
+#include <ctime>
+
 #include "app/desk.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "files/atomic_file.h"
+#include "journal/set_aside.h"
 #include "platform/qt_prompter.h"
+#include "platform/qt_text.h"
 #include "platform/qt_translations.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +34,8 @@ int main(int argc, char** argv) {
     QStringList files;
     // Absolute, so that the title and every later save name the same file wherever it runs.
     for (const QString& a : QApplication::arguments().mid(1)) files << QFileInfo(a).absoluteFilePath();
+    // Journals set aside at earlier starts are kept a month, and the ten newest always.
+    vexto::pruneSetAsideJournals(vexto::utf8(vexto::journalFolder()), std::time(nullptr));
     vexto::startDesk(desk, window, files);
     return QApplication::exec();
 }

@@ -95,6 +95,7 @@ void MainWindow::buildShortMenu() {
     addCommand(file, 101, QStringLiteral("&Novo Jogo..."));
     file->addSeparator();
     addCommand(file, 102, QStringLiteral("&Abrir Sessão..."));
+    addCommand(file, kCommandRecoverSession, QStringLiteral("Recu&perar Sessão..."));
     addCommand(file, 103, QStringLiteral("&Salvar Sessão"), false);
     addCommand(file, 104, QStringLiteral("Salvar Sessão &Como..."), false);
     file->addSeparator();
@@ -117,6 +118,7 @@ void MainWindow::buildFullMenu() {
     addCommand(file, 101, QStringLiteral("&Novo Jogo..."));
     file->addSeparator();
     addCommand(file, 102, QStringLiteral("&Abrir Sessão..."));
+    addCommand(file, kCommandRecoverSession, QStringLiteral("Recu&perar Sessão..."));
     addCommand(file, 103, QStringLiteral("&Salvar Sessão"));
     addCommand(file, 104, QStringLiteral("Salvar Sessão &Como..."));
     file->addSeparator();

@@ -30,7 +30,8 @@ class PlayerButtonWidget;
 class SplashWindow;
 
 // Commands beyond the old menu's numbers.
-constexpr int kCommandExportCsv = 110;  // "Exportar como CS&V..."
+constexpr int kCommandExportCsv = 110;        // "Exportar como CS&V..."
+constexpr int kCommandRecoverSession = 111;  // "Recuperar Sessão..."
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -81,6 +82,7 @@ private:
     bool sessionHasEvents();
     void newGame();
     void openSession();
+    void recoverSession();
     void openEventSheet();
     void openStatusPane();
     void openHelp();

@@ -12,8 +12,8 @@ namespace vexto::cli {
 int runRecover(const Args& args) {
     if (args.size() != 2) return usageError("recover: use vexto-cli recover JOURNAL OUT.vxs");
     // The journal and its base copy are all there is of the lost work: neither is written
-    // over. The session file the copy is a hard link of may be, since a safe write replaces
-    // that name only and the copy keeps its bytes.
+    // over, whatever the spelling of the output. The session file the copy was taken from
+    // may take the recovered session.
     if (outputIsInput(args[1], args[0])) return 1;
     if (const std::string base = baseCopyPath(args[0]); sameName(args[1], base)) {
         std::cerr << "vexto-cli: " << reasonOutputIsInput(args[1], base) << "\n";

@@ -79,7 +79,7 @@ TEST_F(CliFileSafety, NoCommandWritesOntoItsInput) {
 TEST_F(CliFileSafety, RecoverNeverWritesOntoItsJournalOrItsBaseCopy) {
     const std::string journal = diedWithJournal(dir.path("diarios"), 2, session, 1'700'000'000);
     const std::string base = baseCopyPath(journal);
-    ASSERT_TRUE(fs::exists(base)) << "the journal keeps a link to the session file it started from";
+    ASSERT_TRUE(fs::exists(base)) << "the journal keeps a copy of the session file it started from";
     const std::string journalBytes = readFile(journal), baseBytes = readFile(base);
     fs::create_symlink(journal, dir.path("atalho.vxj"));
     fs::create_symlink(base, dir.path("atalho.base"));
@@ -105,8 +105,8 @@ TEST_F(CliFileSafety, RecoverNeverWritesOntoItsJournalOrItsBaseCopy) {
         EXPECT_EQ(readFile(base), baseBytes);
     }
 
-    // The session file itself, which the base copy is a link of, may take the recovered
-    // session: the copy keeps the bytes it started from.
+    // The session file the base copy was taken from may take the recovered session; the
+    // copy keeps the bytes the journal started from.
     const CliResult r = runCli({"recover", journal, session});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(readFile(session), original);

@@ -32,13 +32,13 @@ TEST_F(UiFixture, StartsWithTheShortMenuAndTheFullOneComesWithTheFirstGame) {
     EXPECT_EQ(window.windowTitle(), "Vexto 1.0 ");
     EXPECT_EQ(menuTexts(window.menuBar()), (QStringList{"&Arquivo", "Aj&uda"}));
     for (int greyed : {103, 104, 108, 109, 105}) EXPECT_FALSE(window.commandAction(greyed)->isEnabled()) << greyed;
-    for (int usable : {101, 102, 106, 503, 107}) EXPECT_TRUE(window.commandAction(usable)->isEnabled()) << usable;
+    for (int usable : {101, 102, kCommandRecoverSession, 106, 503, 107}) EXPECT_TRUE(window.commandAction(usable)->isEnabled()) << usable;
 
     newGame();
     EXPECT_EQ(menuTexts(window.menuBar()),
               (QStringList{"&Arquivo", "&Esporte", "&Time", "&Dados", "A&nálise", "&Relógio", "Aj&uda"}));
     EXPECT_EQ(itemTexts(menuNamed(window.menuBar(), "&Arquivo")),
-              (QStringList{"&Novo Jogo...", "|", "&Abrir Sessão...", "&Salvar Sessão", "Salvar Sessão &Como...", "|",
+              (QStringList{"&Novo Jogo...", "|", "&Abrir Sessão...", "Recu&perar Sessão...", "&Salvar Sessão", "Salvar Sessão &Como...", "|",
                            "&Exportar como ASCII...", "Exportar como CS&V...",
                            "&Importar eventos de outras versões...", "|",
                            "A&utosalvar a cada 5 minutos", "|", "Sai&r"}));
