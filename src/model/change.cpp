@@ -185,10 +185,10 @@ void keepSessionInvariants(Session& s) {
 
 bool applyChange(Session& s, ProgramState* program, Change& c) {
     if (!rowsFit(s, c)) return false;
-    for (Step& st : c.steps) {
-        applyStep(s, program, st);
-        keepSessionInvariants(s);
-    }
+    // The invariants hold between changes; inside one, a step may lead where the next one
+    // follows (a selection restored before the row it names comes back on undo).
+    for (Step& st : c.steps) applyStep(s, program, st);
+    keepSessionInvariants(s);
     return true;
 }
 

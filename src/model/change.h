@@ -120,8 +120,8 @@ bool touchesEvents(const Change& c);
 // The one applier, for live changes, undo, redo and the journal's replay alike. A change
 // whose rows do not fit the session changes nothing and gives false. Otherwise each step
 // takes what it replaces from the session (so a change read back from the journal can be
-// undone), is applied, and the session's invariants are restored after it: a selection
-// within -1 .. last event, a watched action within the table. Marks steps apply to
+// undone) and is applied, and the session's invariants are restored once the change is
+// whole: a selection within -1 .. last event, a watched action within the table. Marks steps apply to
 // `program` when given. Nobody is told.
 bool applyChange(Session& s, ProgramState* program, Change& c);
 // The invariants alone, for a state that arrived whole (a journal's start).
