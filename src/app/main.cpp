@@ -34,8 +34,10 @@ int main(int argc, char** argv) {
     QStringList files;
     // Absolute, so that the title and every later save name the same file wherever it runs.
     for (const QString& a : QApplication::arguments().mid(1)) files << QFileInfo(a).absoluteFilePath();
+    QString noFolder;
+    const QString journals = vexto::journalFolder(&noFolder);
     // Journals set aside at earlier starts are kept a month, and the ten newest always.
-    vexto::pruneSetAsideJournals(vexto::utf8(vexto::journalFolder()), std::time(nullptr));
-    vexto::startDesk(desk, window, files);
+    if (!journals.isEmpty()) vexto::pruneSetAsideJournals(vexto::utf8(journals), std::time(nullptr));
+    vexto::startDesk(desk, window, files, journals, noFolder);
     return QApplication::exec();
 }

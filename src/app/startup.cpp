@@ -1,10 +1,10 @@
 #include "app/startup.h"
 
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <ctime>
 
+#include "app/data_folder.h"
 #include "app/desk.h"
 #include "app/main_window.h"
 #include "files/same_file.h"
@@ -14,8 +14,11 @@
 
 namespace vexto {
 
-QString journalFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/diarios");
+QString journalFolder(QString* why) {
+    QString reason;
+    const auto data = writableDataFolder(&reason);
+    if (why) *why = reason;
+    return data ? *data + QStringLiteral("/diarios") : QString();
 }
 
 std::optional<std::string> offerRecovery(Desk& desk, MainWindow& window, const QString& folder) {
@@ -50,13 +53,15 @@ std::optional<std::string> offerRecovery(Desk& desk, MainWindow& window, const Q
     return std::nullopt;
 }
 
-void startDesk(Desk& desk, MainWindow& window, const QStringList& files, const QString& folder) {
-    QString why;
-    if (!desk.startJournal(folder, &why))
+void startDesk(Desk& desk, MainWindow& window, const QStringList& files, const QString& folder,
+               const QString& noFolderReason) {
+    QString why = noFolderReason;
+    // Without a data folder of its own the program runs without a journal, said once.
+    if (folder.isEmpty() || !desk.startJournal(folder, &why))
         desk.prompter().message(MessageIcon::Warning, "Diário de Recuperação",
                                 "O diário de recuperação não pôde ser aberto: " + utf8(why) +
                                     ".\nO Vexto funciona, mas o que não for salvo se perde se ele for encerrado.");
-    const auto recovered = offerRecovery(desk, window, folder);
+    const auto recovered = folder.isEmpty() ? std::nullopt : offerRecovery(desk, window, folder);
     // The recovered session's own file, named again on the command line, is already on the
     // desk with more in it than the file: opening it would only offer to throw that away.
     const bool ownFile = recovered && !files.isEmpty() && !recovered->empty() &&

@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "files/session_file.h"
 #include "journal/journal_file.h"
+#include "journal/recovery.h"
 #include "model/change_log.h"
 #include "ui_fixture.h"
 
@@ -50,8 +51,10 @@ protected:
     }
 };
 
-TEST_F(Recovery, YesPutsTheLostSessionOnTheDeskUnsaved) {
+TEST_F(Recovery, YesPutsTheLostSessionOnTheDeskUnsavedAndTheJournalGoesOn) {
     diedWhileRecording(folder(), 3, "/tmp/final.vxs");
+    const auto orphans = findOrphanJournals(folder());
+    ASSERT_EQ(orphans.size(), 1u);
     prompter.answers = {Answer::Yes};
     offerRecovery(desk, window, QString::fromStdString(folder()));
     ASSERT_EQ(prompter.asked.size(), 1u);
@@ -62,8 +65,45 @@ TEST_F(Recovery, YesPutsTheLostSessionOnTheDeskUnsaved) {
     EXPECT_EQ(desk.session().events[2].player, 12u);
     EXPECT_TRUE(desk.session().modified);
     EXPECT_TRUE(desk.layoutCreated);
-    EXPECT_TRUE(findOrphanJournals(folder()).empty()) << "the journal was set aside";
-    EXPECT_EQ(filesIn(".vxj."), 1) << "under its date, not deleted";
+    // The journal is this program's now: held, not set aside, and what a second crash
+    // before any change would leave is still worth offering.
+    ASSERT_TRUE(desk.journal());
+    EXPECT_EQ(desk.journal()->path(), orphans[0]);
+    EXPECT_TRUE(findOrphanJournals(folder()).empty()) << "its lock is held";
+    EXPECT_EQ(filesIn(".vxj."), 0);
+    Session again;
+    RecoveryReport report;
+    std::string why;
+    ASSERT_TRUE(recoverJournal(orphans[0], again, report, why)) << why;
+    EXPECT_TRUE(report.worthOffering());
+    EXPECT_EQ(again.events.size(), 3u);
+    desk.endJournal();
+}
+
+// The recovered session's own file named again on the command line (the scout started the
+// program the same way twice) adds no question and loses nothing; another file asks first,
+// and Enter keeps the recovered events.
+TEST_F(Recovery, ASessionOnTheCommandLineNeverThrowsTheRecoveredEventsAwayByDefault) {
+    const std::string file = data.path("jogo.vxs");
+    Session saved;
+    saved.events.append({7, 1, 2, 3, 7000, 3, 10, 20});
+    std::string why;
+    ASSERT_TRUE(writeSessionFile(saved, file, why));
+    diedWhileRecording(folder(), 3, file);
+    prompter.answers = {Answer::Yes};
+    startDesk(desk, window, {QString::fromStdString(data.path("./jogo.vxs"))}, QString::fromStdString(folder()));
+    ASSERT_EQ(prompter.asked.size(), 1u) << prompter.last().title;
+    EXPECT_EQ(desk.session().events.size(), 3u);
+    EXPECT_TRUE(desk.session().modified);
+
+    const std::string other = data.path("outro.vxs");
+    ASSERT_TRUE(writeSessionFile(saved, other, why));
+    prompter.answers = {Answer::No};
+    EXPECT_FALSE(window.openSessionFile(QString::fromStdString(other)));
+    EXPECT_EQ(prompter.last().title, "Prestes a perder dados não salvos");
+    EXPECT_EQ(prompter.last().enterGives, Answer::No);
+    EXPECT_EQ(desk.session().events.size(), 3u);
+    desk.endJournal();
 }
 
 TEST_F(Recovery, NoSetsTheJournalAsideAndChangesNothing) {
