@@ -307,7 +307,7 @@ std::string describeJournal(const std::string& path, const RecoveryReport& r) {
     t += "base: " + (r.base.hasFile ? r.base.path : std::string("(nenhuma: sessão nova)")) + "\n";
     t += "base state: " + std::string(kBase[static_cast<int>(r.baseState)]) + "\n";
     t += "start: " + std::string(r.fromImage  ? "cópia no diário"
-                                 : r.fromCopy ? "cópia ligada ao diário"
+                                 : r.fromCopy ? "cópia do arquivo guardada com o diário"
                                               : "arquivo de base") +
          "\n";
     t += "unsaved start: " + std::string(r.base.unsavedStart ? "yes" : "no") + "\n";

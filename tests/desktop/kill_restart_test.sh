@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The real program on a virtual display: record a few events by mouse, kill it with SIGKILL,
-# check that its journal holds every event, start it again, accept the recovery, save, and
-# check the saved file. Skipped (77) where Xvfb or xdotool are missing.
+# The real program on a virtual display: record a few events by mouse, save them, record two
+# more and kill it with SIGKILL; check that its journal holds every event. Start it again
+# with the session on its command line and Enter on every question, kill it again before any
+# change, start it the same way and Enter again: every event is there, and a save keeps them.
+# Skipped (77) where Xvfb or xdotool are missing.
 set -euo pipefail
 vexto="$1"
 cli="$2"
@@ -30,7 +32,7 @@ export XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb
 journals="$XDG_DATA_HOME/Vexto/diarios"
 
 start() {
-  "$vexto" >"$work/vexto.log" 2>&1 &
+  "$vexto" "$@" >"$work/vexto.log" 2>&1 &
   vpid=$!
   pids+=($vpid)
   win="$(xdotool search --sync --onlyvisible --name 'Vexto 1.0' | head -1)"
@@ -48,26 +50,49 @@ keys alt+a n            # Arquivo > Novo Jogo...
 keys Return             # the dialog's defaults
 keys alt+t m            # Time > Modo Jogador Anônimo: a field click gives the player
 geometry
-for i in $(seq "$events"); do
-  clickAt $((X + 100 + 40 * i)) $((Y + 200 + 10 * i))    # the field
-  clickAt $((X + WIDTH - 18)) $((Y + 50))                 # an action, right half: correct
-  # The first release after a new game offers to start the clock: No (Escape).
-  if [ "$i" = 1 ]; then sleep 0.5; keys Escape; fi
-done
-sleep 0.5
+record() {  # record() FIRST COUNT: events by mouse, each at its own point
+  for i in $(seq "$1" $(($1 + $2 - 1))); do
+    clickAt $((X + 100 + 40 * i)) $((Y + 200 + 10 * i))    # the field
+    clickAt $((X + WIDTH - 18)) $((Y + 50))                 # an action, right half: correct
+    # The first release after a new game offers to start the clock: No (Escape).
+    if [ "$i" = 1 ]; then sleep 0.5; keys Escape; fi
+  done
+  sleep 0.5
+}
+record 1 "$events"
+session="$work/jogo.vxs"
+keys alt+a s            # Arquivo > Salvar Sessão: no name yet, so the save dialog
+xdotool type --delay 30 "$session"
+keys Return
+sleep 1
+record $((events + 1)) 2
+total=$((events + 2))
 kill -9 "$vpid"
 wait "$vpid" 2>/dev/null || true
 
-journal="$(ls "$journals"/*.vxj | head -1)"
-"$cli" info "$journal" | tee "$work/info.txt"
-grep -q "^events: $events\$" "$work/info.txt" || { echo "the journal does not hold $events events"; exit 1; }
+journalEvents() {  # the events the one live or orphan journal gives back
+  local j
+  j="$(ls "$journals"/*.vxj)"
+  [ "$(echo "$j" | wc -l)" = 1 ] || { echo "journals: $j"; return 1; }
+  "$cli" info "$j" | tee "$work/info.txt" >&2
+  sed -n 's/^events: //p' "$work/info.txt"
+}
+[ "$(journalEvents)" = "$total" ] || { echo "the journal does not hold $total events"; exit 1; }
 
-start
-keys Return             # "Recuperar Sessão": Sim
-keys alt+a s            # Arquivo > Salvar Sessão: no name yet, so the save dialog
-xdotool type --delay 30 "$work/recuperado.vxs"
+# The same command again; Enter on every question (the recovery's Sim).
+start "$session"
 keys Return
 sleep 1
-"$cli" info "$work/recuperado.vxs" | tee "$work/saved.txt"
-grep -q "^events: $events\$" "$work/saved.txt" || { echo "the saved session does not hold $events events"; exit 1; }
-echo "recovered and saved $events events"
+kill -9 "$vpid"         # before any change
+wait "$vpid" 2>/dev/null || true
+[ "$(journalEvents)" = "$total" ] || { echo "a second crash lost the recovered events"; exit 1; }
+
+start "$session"
+keys Return
+sleep 1
+[ "$(journalEvents)" = "$total" ] || { echo "the journal no longer holds $total events"; exit 1; }
+keys alt+a s            # Arquivo > Salvar Sessão: onto its file
+sleep 1
+"$cli" info "$session" | tee "$work/saved.txt"
+grep -q "^events: $total\$" "$work/saved.txt" || { echo "the saved session does not hold $total events"; exit 1; }
+echo "recovered twice and saved $total events"

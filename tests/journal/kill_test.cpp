@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 
@@ -201,7 +202,8 @@ void expectRecovered(const std::string& folder, const std::vector<std::string>& 
 TEST(JournalKill, RecoveryGivesTheSessionAfterTheLastReportedChangeOrOneMore) {
     const int kills = killsToRun();
     std::mt19937 pickRng(2024);
-    int done = 0;
+    int done = 0, afterRecovery = 0, beforeAnyChange = 0;
+    long reported = 0;
     for (unsigned k = 0; done < kills; ++k) {
         const unsigned seed = 1000 + k;
         SCOPED_TRACE(seed);
@@ -211,6 +213,8 @@ TEST(JournalKill, RecoveryGivesTheSessionAfterTheLastReportedChangeOrOneMore) {
         const int target = static_cast<int>(pickRng() % (kOperations / 2));
         const int last = recordAndKill(seed, folder, "", target);
         ASSERT_GE(last, 0);
+        reported += last;
+        beforeAnyChange += last == 0;
         std::string orphan;
         expectRecovered(folder, expectedStates(seed, ""), last, &orphan);
         ++done;
@@ -230,6 +234,9 @@ TEST(JournalKill, RecoveryGivesTheSessionAfterTheLastReportedChangeOrOneMore) {
         const int target2 = pickRng() % 4 == 0 ? 0 : static_cast<int>(pickRng() % (kOperations / 2));
         const int last2 = recordAndKill(seed2, folder, orphan, target2);
         ASSERT_GE(last2, 0);
+        ++afterRecovery;
+        reported += last2;
+        beforeAnyChange += last2 == 0;
         SCOPED_TRACE("after a recovery");
         const auto states2 = expectedStates(seed2, kept);
         unlink(kept.c_str());
@@ -238,6 +245,8 @@ TEST(JournalKill, RecoveryGivesTheSessionAfterTheLastReportedChangeOrOneMore) {
         ++done;
         if (HasFailure()) return;
     }
+    std::printf("%d kills, %d of them after a recovery, %d before any change; %ld changes reported\n", done,
+                afterRecovery, beforeAnyChange, reported);
 }
 
 }  // namespace
