@@ -75,10 +75,10 @@ void MainWindow::runCommand(int id) {
         if (unsavedDataMayGo()) openSession();
         break;
     case 103:
-        if (sessionHasEvents()) saveSession(s, p, false);
+        if (sessionHasEvents()) saveSession(s, p, false, fileGuard_);
         break;
     case 104:
-        if (sessionHasEvents()) saveSession(s, p, true);
+        if (sessionHasEvents()) saveSession(s, p, true, fileGuard_);
         break;
     case 105:
         desk_.autosaveOn = !desk_.autosaveOn;
@@ -192,11 +192,15 @@ void MainWindow::runCommand(int id) {
     default:
         break;  // ids not in the table are ignored
     }
+    // A command that put another file name on the session (a change of sport, an import, a
+    // recovery) let go of the file this program held.
+    fileGuard_.follow(s.sessionFileName);
 }
 
 void MainWindow::newGame() {
     NewGameDialog dialog(desk_, this);
     if (dialog.exec() != QDialog::Accepted) return;
+    fileGuard_.forget();  // the new game's file is locked when it is first saved
     startNewGame(desk_.session(), desk_.ports(), utf8(dialog.fileName()), dialog.attackDirection());
     desk_.field().trail.clear();
     desk_.field().highlightOn = desk_.field().eraseOldPending = false;
@@ -206,7 +210,7 @@ void MainWindow::newGame() {
 }
 
 void MainWindow::openSession() {
-    if (loadSession(desk_.session(), desk_.ports())) createLayout();
+    if (loadSession(desk_.session(), desk_.ports(), fileGuard_)) createLayout();
 }
 
 void MainWindow::recoverSession() {
@@ -233,7 +237,7 @@ void MainWindow::recoverSession() {
 
 bool MainWindow::openSessionFile(const QString& path) {
     if (!unsavedDataMayGo()) return false;
-    if (!loadSessionFile(desk_.session(), desk_.ports(), utf8(path))) return false;
+    if (!loadGuardedSessionFile(desk_.session(), desk_.ports(), utf8(path), fileGuard_)) return false;
     createLayout();
     return true;
 }

@@ -67,9 +67,10 @@ MainWindow::MainWindow(Desk& desk, QWidget* parent) : QMainWindow(parent), desk_
     connect(&desk_, &Desk::anonymousModeChanged, this, &MainWindow::updateChecks);
     connect(&desk_, &Desk::historyChanged, this, &MainWindow::updateHistoryItems);
     connect(&desk_, &Desk::commentsLoaded, this, [this] { new CommentsWindow(desk_, this); });
+    desk_.autosave.guard = &fileGuard_;
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { desk_.autosave.guard = nullptr; }
 
 QSize MainWindow::clientSize() const { return area_->viewport()->size(); }
 
@@ -150,11 +151,17 @@ void MainWindow::buildFullMenu() {
     undo_ = data->addAction(QStringLiteral("&Desfazer"));
     undo_->setObjectName(QStringLiteral("undo"));
     undo_->setShortcut(QKeySequence::Undo);
-    connect(undo_, &QAction::triggered, this, [this] { undo(desk_.session(), desk_.ports()); });
+    connect(undo_, &QAction::triggered, this, [this] {
+        undo(desk_.session(), desk_.ports());
+        fileGuard_.follow(desk_.session().sessionFileName);
+    });
     redo_ = data->addAction(QStringLiteral("&Refazer"));
     redo_->setObjectName(QStringLiteral("redo"));
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    connect(redo_, &QAction::triggered, this, [this] { redo(desk_.session(), desk_.ports()); });
+    connect(redo_, &QAction::triggered, this, [this] {
+        redo(desk_.session(), desk_.ports());
+        fileGuard_.follow(desk_.session().sessionFileName);
+    });
     data->addSeparator();
     addCommand(data, 603, QStringLiteral("&Mostrar Planilha de Eventos"));
     addCommand(data, 606, QStringLiteral("M&ostrar Janela de Status"));

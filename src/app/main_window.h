@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/splash_window.h"
+#include "files/session_file.h"
 #include "input/button_widgets.h"
 #include "input/clock_pane_widget.h"
 #include "input/event_sheet_widget.h"
@@ -102,6 +103,9 @@ private:
     std::vector<PlayerButtonWidget*> playerButtons_;
     QString helpPath_;
     QString startDirectory_;
+    // The lock on the session's file and what the file was when read or written here; the
+    // autosave shares it.
+    SessionFileGuard fileGuard_;
 };
 
 }  // namespace vexto

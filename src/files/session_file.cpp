@@ -9,16 +9,20 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "files/atomic_file.h"
 #include "files/binary_io.h"
+#include "files/file_stamp.h"
 #include "files/file_reading.h"
 #include "files/large_pages.h"
 #include "files/records.h"
+#include "files/session_lock.h"
 #include "files/system_errors.h"
 #include "files/team_file.h"
 #include "model/cp1252.h"
+#include "journal/crc32.h"
 #include "model/ports.h"
 #include "model/session.h"
 
@@ -104,7 +108,8 @@ private:
 
 class FileSource : public Source {
 public:
-    FileSource(int fd, std::uint64_t size) : fd_(fd), left_(size) {}
+    // With `crc`, the CRC-32C of every byte read is kept there.
+    FileSource(int fd, std::uint64_t size, std::uint32_t* crc = nullptr) : fd_(fd), left_(size), crc_(crc) {}
     std::uint64_t remaining() const override { return left_; }
     bool take(std::size_t n, const unsigned char*& p) override {
         if (left_ < n) return false;
@@ -136,6 +141,7 @@ private:
             ssize_t got = ::read(fd_, buffer_.get() + end_, target - end_);
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) break;  // the file shrank or cannot be read: too short
+            if (crc_) *crc_ = crc32c(*crc_, buffer_.get() + end_, static_cast<std::size_t>(got));
             end_ += static_cast<std::size_t>(got);
         }
         return end_ >= n;
@@ -143,6 +149,7 @@ private:
 
     int fd_;
     std::uint64_t left_;
+    std::uint32_t* crc_;
     std::unique_ptr<unsigned char[]> buffer_;
     std::size_t capacity_ = 0, begin_ = 0, end_ = 0;
 };
@@ -228,8 +235,11 @@ bool parseFrom(Source& src, SessionData& out, std::string& error,
     if (step == 0) step = 1;
     int percent = -1;
     if (!countOnly) {
-        d.events.reserve(eventCount);  // filled in place, never cleared first
-        adviseLargePages(d.events.data(), std::size_t{eventCount} * sizeof(EventRecord));
+        // Filled in place, never cleared first, with room for the events the scout records
+        // next: the first of them must not move every event the file held.
+        const std::size_t room = std::size_t{eventCount} + eventCount / 8 + 4096;
+        d.events.reserve(room);
+        adviseLargePages(d.events.data(), room * sizeof(EventRecord));
     }
     for (std::uint32_t i = 0; i < eventCount;) {
         if (percent < 99) ++percent;
@@ -268,8 +278,10 @@ bool parseFrom(Source& src, SessionData& out, std::string& error,
     return true;
 }
 
+// With `stamp`, the file as it was read: a parse that succeeds has read every byte.
 bool readAndParse(const std::string& path, SessionData& out, std::string& error,
-                  const std::function<void(const std::string&)>& progress, std::uint32_t* countOnly = nullptr) {
+                  const std::function<void(const std::string&)>& progress, std::uint32_t* countOnly = nullptr,
+                  FileStamp* stamp = nullptr) {
     std::string why;
     std::uint64_t size = 0;
     const int fd = openForReading(path, size, why);
@@ -277,7 +289,9 @@ bool readAndParse(const std::string& path, SessionData& out, std::string& error,
         error = "Não foi possível abrir \"" + path + "\": " + why;
         return false;
     }
-    FileSource src(fd, size);
+    FileStamp read;
+    if (stamp) statFileStamp(fd, read);
+    FileSource src(fd, size, stamp ? &read.crc : nullptr);
     bool ok = false;
     try {
         ok = parseFrom(src, out, why, progress, countOnly);
@@ -291,6 +305,10 @@ bool readAndParse(const std::string& path, SessionData& out, std::string& error,
     if (!ok) {
         error = "O arquivo \"" + path + "\" não é uma sessão válida do Vexto: " + why;
         return false;
+    }
+    if (stamp) {
+        read.size = size;
+        *stamp = read;
     }
     return true;
 }
@@ -321,15 +339,39 @@ bool readSessionFileSummary(const std::string& path, SessionData& out, std::uint
     return readAndParse(path, out, error, {}, &eventCount);
 }
 
-bool writeSessionFile(const Session& s, const std::string& path, std::string& error) {
+namespace {
+
+// With `stamp`, the file as written: its bytes' CRC as they go out, the rest from the file
+// (nothing when the file cannot be looked at again).
+bool writeSessionImage(const Session& s, const std::string& path, std::string& error,
+                       std::optional<FileStamp>* stamp) {
     AtomicFileWriter file(path);
     ByteWriter w;
     w.reserve(kWritePiece + kEventRecordSize * 3276);
+    std::uint32_t crc = 0;
     emitSession(s, w, kWritePiece, [&] {
+        if (stamp) crc = crc32c(crc, w.view().data(), w.view().size());
         file.write(w.view());
         w.clear();
     });
-    return file.commit(error);
+    if (!file.commit(error)) return false;
+    if (stamp) {
+        stamp->reset();
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        FileStamp written;
+        if (fd >= 0 && statFileStamp(fd, written)) {
+            written.crc = crc;
+            *stamp = written;
+        }
+        if (fd >= 0) ::close(fd);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool writeSessionFile(const Session& s, const std::string& path, std::string& error) {
+    return writeSessionImage(s, path, error, nullptr);
 }
 
 void installSessionData(Session& s, SessionData&& d) {
@@ -350,6 +392,13 @@ void installSessionData(Session& s, SessionData&& d) {
     s.modified = false;
     s.watchedAction = 0;
     s.clock.reset();
+    if (!s.events.empty()) {
+        const EventRecord& last = s.events[s.events.size() - 1];
+        s.clock.period = last.period;
+        s.clock.minutes = s.clock.baseMinutes = last.minutes;
+        s.clock.seconds = s.clock.baseSeconds = last.seconds;
+    }
+    s.recording.clockPromptArmed = true;
 }
 
 void applySessionData(Session& s, Ports& ports, SessionData&& d) {
@@ -361,32 +410,93 @@ void applySessionData(Session& s, Ports& ports, SessionData&& d) {
     if (!s.comments.empty()) ports.observer.commentsLoaded();
 }
 
-bool saveSession(Session& s, Ports& ports, bool askForName) {
+namespace {
+
+std::string fileNameOnly(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string holderText(const LockHolder& h) {
+    return "computador " + h.host + ", processo " + std::to_string(h.pid);
+}
+
+// Whether `path`, under any spelling of its name, is the guard's file and has changed since
+// this program read or wrote it.
+bool changedSinceStamped(const SessionFileGuard& guard, const std::string& path) {
+    return guard.stamp && (path == guard.path || sessionLockPath(path) == sessionLockPath(guard.path)) &&
+           fileChangedSince(path, *guard.stamp);
+}
+
+// The lock for a write to `path`: the guard's when it holds that file's already, or a new one
+// in `fresh`. False when another program holds it.
+bool claimForWrite(SessionFileGuard& guard, const std::string& path, SessionLock& fresh) {
+    if (guard.lock.holds(path)) return true;
+    return fresh.take(path) != SessionLock::Result::Held;
+}
+
+// After a write to `path`: its lock (when one was taken for it) and its stamp are the guard's.
+void noteWritten(SessionFileGuard& guard, const std::string& path, SessionLock& fresh,
+                 const std::optional<FileStamp>& stamp) {
+    if (fresh.held()) guard.lock = std::move(fresh);
+    guard.path = path;
+    guard.stamp = stamp;
+}
+
+bool saveTo(Session& s, Ports& ports, bool askForName, SessionFileGuard* guard) {
     std::string path = s.sessionFileName;
     if (askForName || path.empty()) {
         auto chosen = ports.prompter.chooseSaveFile(sessionDialog("Salvar Sessão do Vexto", true));
         if (!chosen || chosen->empty()) return false;
         path = *chosen;
     }
-    std::string why;
-    if (!fitsSessionFileName(path)) why = reasonFileNameTooLong();
-    if (!why.empty() || !writeSessionFile(s, path, why)) {
-        ports.prompter.message(MessageIcon::Error, "Impossível Salvar",
-                               "Não foi possível salvar \"" + path + "\": " + why);
-        return false;
+    bool askIfChanged = true;
+    for (;;) {
+        std::string why;
+        if (!fitsSessionFileName(path)) why = reasonFileNameTooLong();
+        SessionLock fresh;
+        if (why.empty() && guard && !claimForWrite(*guard, path, fresh)) {
+            ports.prompter.message(MessageIcon::Error, "Sessão em Uso",
+                                   "O arquivo \"" + fileNameOnly(path) + "\" está aberto em outro Vexto (" +
+                                       holderText(fresh.holder()) +
+                                       ").\nSalvar nele apagaria o que aquele Vexto salvar. Nada foi salvo.\n"
+                                       "Use \"Salvar Sessão Como...\" para salvar com outro nome.");
+            return false;
+        }
+        if (why.empty() && guard && askIfChanged && changedSinceStamped(*guard, path)) {
+            // Asked once: a name chosen after this question was chosen knowing it.
+            askIfChanged = false;
+            const Answer a = ports.prompter.askYesNoCancelWithDefault(
+                "Arquivo Alterado",
+                "O arquivo \"" + fileNameOnly(path) +
+                    "\" foi alterado no disco depois que este Vexto o abriu ou salvou.\n"
+                    "Substituí-lo pela sessão desta tela ?\n\n"
+                    "Sim: substituir o arquivo.\nNão: salvar com outro nome.\nCancelar: não salvar agora.",
+                Answer::Cancel);
+            if (a == Answer::Cancel) return false;
+            if (a == Answer::No) {
+                auto chosen = ports.prompter.chooseSaveFile(sessionDialog("Salvar Sessão do Vexto", true));
+                if (!chosen || chosen->empty()) return false;
+                path = *chosen;
+                continue;
+            }
+        }
+        std::optional<FileStamp> stamp;
+        if (!why.empty() || !writeSessionImage(s, path, why, guard ? &stamp : nullptr)) {
+            ports.prompter.message(MessageIcon::Error, "Impossível Salvar",
+                                   "Não foi possível salvar \"" + path + "\": " + why);
+            return false;
+        }
+        if (guard) noteWritten(*guard, path, fresh, stamp);
+        break;
     }
     s.sessionFileName = path;
     announceSaved(s, ports);
     return true;
 }
 
-bool loadSession(Session& s, Ports& ports) {
-    auto chosen = ports.prompter.chooseOpenFile(sessionDialog("Abrir Sessão do Vexto", false));
-    if (!chosen || chosen->empty()) return false;
-    return loadSessionFile(s, ports, *chosen);
-}
-
-bool loadSessionFile(Session& s, Ports& ports, const std::string& path) {
+// Reads `path` into the session; `stamp` receives the file as read.
+bool loadFrom(Session& s, Ports& ports, const std::string& path, FileStamp* stamp) {
     SessionData data;
     std::string error;
     bool titled = false;
@@ -395,7 +505,7 @@ bool loadSessionFile(Session& s, Ports& ports, const std::string& path) {
         ports.observer.titleChanged(t);
     };
     if (!fitsSessionFileName(path)) error = "Não foi possível abrir \"" + path + "\": " + reasonFileNameTooLong();
-    if (!error.empty() || !readAndParse(path, data, error, progress)) {
+    if (!error.empty() || !readAndParse(path, data, error, progress, nullptr, stamp)) {
         if (titled) ports.observer.titleChanged(composeTitle(s.sessionFileName));
         ports.prompter.message(MessageIcon::Error, "Impossível Abrir", error);
         return false;
@@ -405,20 +515,87 @@ bool loadSessionFile(Session& s, Ports& ports, const std::string& path) {
     return true;
 }
 
+}  // namespace
+
+void SessionFileGuard::forget() {
+    lock.release();
+    path.clear();
+    stamp.reset();
+}
+
+std::string sessionInUseQuestion(const std::string& path, const LockHolder& holder) {
+    std::string text = "A sessão \"" + fileNameOnly(path) + "\" está aberta em outro Vexto (" + holderText(holder) + ").\n";
+    // Whether a program on another computer is still running cannot be checked from here.
+    if (holder.host != thisHostName())
+        text += "Se aquele Vexto já foi fechado, apague o arquivo \"" + fileNameOnly(sessionLockPath(path)) +
+                "\" da mesma pasta.\n";
+    return text + "Abrir somente para leitura ?";
+}
+
+std::string reasonSessionInUse(const LockHolder& holder) {
+    return "o arquivo está aberto em outro Vexto (" + holderText(holder) + ")";
+}
+
+std::string reasonChangedOnDisk() { return "o arquivo foi alterado no disco depois que este Vexto o abriu ou salvou"; }
+
+bool saveSession(Session& s, Ports& ports, bool askForName) { return saveTo(s, ports, askForName, nullptr); }
+
+bool saveSession(Session& s, Ports& ports, bool askForName, SessionFileGuard& guard) {
+    return saveTo(s, ports, askForName, &guard);
+}
+
+bool loadSession(Session& s, Ports& ports) {
+    auto chosen = ports.prompter.chooseOpenFile(sessionDialog("Abrir Sessão do Vexto", false));
+    if (!chosen || chosen->empty()) return false;
+    return loadSessionFile(s, ports, *chosen);
+}
+
+bool loadSession(Session& s, Ports& ports, SessionFileGuard& guard) {
+    auto chosen = ports.prompter.chooseOpenFile(sessionDialog("Abrir Sessão do Vexto", false));
+    if (!chosen || chosen->empty()) return false;
+    return loadGuardedSessionFile(s, ports, *chosen, guard);
+}
+
+bool loadSessionFile(Session& s, Ports& ports, const std::string& path) { return loadFrom(s, ports, path, nullptr); }
+
+bool loadGuardedSessionFile(Session& s, Ports& ports, const std::string& path, SessionFileGuard& guard) {
+    SessionLock fresh;
+    // Asked before the file is read: a large file need not be read to be declined.
+    if (fitsSessionFileName(path) && !guard.lock.holds(path) && fresh.take(path) == SessionLock::Result::Held &&
+        !ports.prompter.askYesNoWithDefault("Sessão em Uso", sessionInUseQuestion(path, fresh.holder()), false))
+        return false;
+    FileStamp stamp;
+    if (!loadFrom(s, ports, path, &stamp)) return false;
+    // The session left the file it was in: that file's lock goes. Read-only, no lock is kept.
+    if (fresh.held()) guard.lock = std::move(fresh);
+    else if (!guard.lock.holds(path)) guard.lock.release();
+    guard.path = path;
+    guard.stamp = stamp;
+    return true;
+}
+
 bool autosaveTick(Session& s, Ports& ports, bool autosaveOn, AutosaveState& state) {
     if (++state.ticks < kAutosaveTicks) return false;
     state.ticks = 0;
     if (!autosaveOn || s.sessionFileName.empty()) return false;
+    const std::string& path = s.sessionFileName;
     std::string why;
-    if (!writeSessionFile(s, s.sessionFileName, why)) {
+    SessionLock fresh;
+    std::optional<FileStamp> stamp;
+    // Nobody is asked here: a file another program holds or has changed is left alone, and
+    // the scout is told once; "Salvar Sessão" offers the choices.
+    if (state.guard && !claimForWrite(*state.guard, path, fresh)) why = reasonSessionInUse(fresh.holder());
+    else if (state.guard && changedSinceStamped(*state.guard, path)) why = reasonChangedOnDisk();
+    if (!why.empty() || !writeSessionImage(s, path, why, state.guard ? &stamp : nullptr)) {
         if (!state.failureReported) {
             ports.prompter.message(MessageIcon::Warning, "Impossível Salvar",
-                                   "O salvamento automático em \"" + s.sessionFileName + "\" falhou: " + why +
+                                   "O salvamento automático em \"" + path + "\" falhou: " + why +
                                        ".\nOs dados continuam não salvos.");
             state.failureReported = true;
         }
         return false;
     }
+    if (state.guard) noteWritten(*state.guard, path, fresh, stamp);
     state.failureReported = false;
     announceSaved(s, ports);
     return true;

@@ -11,6 +11,7 @@
 #include "file_fixtures.h"
 #include "files/event_sequence_import.h"
 #include "files/session_file.h"
+#include "model/recording.h"
 #include "support/fakes.h"
 
 namespace vexto {
@@ -71,7 +72,7 @@ TEST(SessionFile, SaveAsLoadSaveGivesTheSameFile) {
     EXPECT_FALSE(t.modified);
     EXPECT_EQ(t.watchedAction, 0);
     EXPECT_FALSE(t.clock.running);
-    EXPECT_EQ(t.clock.period, 1u);
+    EXPECT_EQ(t.clock.period, 2u);  // the last event's time
     EXPECT_FALSE(t.recording.playerGiven || t.recording.positionGiven || t.recording.actionGiven);
     // One sheet refresh for the whole block, the comments window, the final title.
     EXPECT_EQ(lp.observer.count("sheet:reset"), 1);
@@ -105,6 +106,50 @@ TEST(SessionFile, SaveUsesTheSessionFileAndDialogOnlyWithoutOne) {
     EXPECT_EQ(fp.prompter.last().kind, "save");
     EXPECT_TRUE(s.modified);
     EXPECT_TRUE(s.sessionFileName.empty());
+}
+
+// Events recorded after a reopening go on from the last event's time, once the clock runs.
+TEST(SessionFile, ReopenedClockStandsAtTheLastEventAndAsksToStart) {
+    struct Case {
+        const char* name;
+        std::vector<EventRecord> events;
+        std::uint32_t period, minutes, seconds;
+    };
+    const Case cases[] = {
+        {"last event 2-37:12",
+         {{7, 2, 40, 0, 7000, 3, 1, 1}, {7, 1, 5, 9, 7000, 3, 1, 1}, {10, 2, 37, 12, 7004, 4, 1, 1}},
+         2, 37, 12},
+        {"no events", {}, 1, 0, 0},
+    };
+    test::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session file;
+        for (const EventRecord& e : c.events) file.events.append(e);
+        test::writeFile(dir.path("jogo.vxs"), serializeSession(file));
+        test::FakePorts fp;
+        Session s = test::busySession();
+        s.recording.clockPromptArmed = false;
+        ASSERT_TRUE(loadSessionFile(s, fp.ports, dir.path("jogo.vxs")));
+        EXPECT_EQ(s.clock.period, c.period);
+        EXPECT_EQ(s.clock.minutes, c.minutes);
+        EXPECT_EQ(s.clock.seconds, c.seconds);
+        EXPECT_FALSE(s.clock.running);
+        EXPECT_FALSE(s.clock.paused);
+        EXPECT_GE(fp.observer.count("clock"), 1);
+
+        fp.prompter.answers = {Answer::Yes};
+        releaseAction(s, fp.ports);
+        ASSERT_EQ(fp.prompter.asked.size(), 1u);
+        EXPECT_EQ(fp.prompter.last().title, "Ativação do Relógio");
+        EXPECT_EQ(fp.prompter.last().text, "O relógio não foi ativado. Ativar agora ?");
+        fp.time.t += 50;
+        s.clock.update(fp.time.now());
+        EXPECT_EQ(s.clock.period, c.period);
+        EXPECT_EQ(s.clock.minutes * 60 + s.clock.seconds, c.minutes * 60 + c.seconds + 50) << "it runs on from there";
+        releaseAction(s, fp.ports);
+        EXPECT_EQ(fp.prompter.asked.size(), 1u) << "asked once";
+    }
 }
 
 TEST(SessionFile, StoredCarryFirstIsLoadedLast) {
