@@ -1,11 +1,13 @@
 // The journal's price: a commit with the journal on against a commit without it plus one
 // flushed 64-byte append; recovering a journal of a million commits against loading a
-// million-event session file; undo and redo at a million events against ten.
+// million-event session file; the first event after opening that file against one at ten;
+// undo and redo at a million events against ten.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <ctime>
 #include <string>
 
@@ -118,6 +120,7 @@ struct BigJournal {
                           static_cast<std::uint8_t>(3 + i % 2), i % 331, i % 211};
             Change c;
             c.time = 1'700'000'000 + i;
+            c.description = "inclusão do evento " + std::to_string(i + 1);
             c.steps.push_back(InsertEvents{i, {e}});
             ByteWriter w;
             encodeChange(w, c);
@@ -141,18 +144,23 @@ void BM_RecoverToLoadRatio(benchmark::State& state) {
     const BigJournal& j = bigJournal();
     double recover = 0, load = 0;
     for (auto _ : state) {
+        // What each side builds is kept, as the program keeps it: freeing it is not timed.
+        auto loaded = std::make_unique<Session>();
+        auto recovered = std::make_unique<Session>();
+        auto history = std::make_unique<EditHistory>();
         load += cpuTimed([&] {
             QuietPorts q;
-            Session s;
-            if (!loadSessionFile(s, q.ports, j.session)) std::abort();
-            benchmark::DoNotOptimize(s.events.size());
+            if (!loadSessionFile(*loaded, q.ports, j.session)) std::abort();
+            benchmark::DoNotOptimize(loaded->events.size());
         });
         recover += cpuTimed([&] {
-            Session s;
+            // As the desktop recovers: the edit history rebuilt along.
             RecoveryReport r;
             std::string why;
-            if (!recoverJournal(j.journal, s, r, why) || s.events.size() != 1'000'000) std::abort();
-            benchmark::DoNotOptimize(s.events.size());
+            if (!recoverJournal(j.journal, *recovered, r, why, history.get()) || recovered->events.size() != 1'000'000 ||
+                history->size() != 1'000'000)
+                std::abort();
+            benchmark::DoNotOptimize(recovered->events.size());
         });
     }
     const auto n = static_cast<double>(state.iterations());
@@ -189,8 +197,31 @@ void BM_UndoRedoAtAMillionRatio(benchmark::State& state) {
     state.counters["million_us"] = 1e6 * atMillion / n;
 }
 
+// The first event recorded after opening a million-event file from disk, against an event
+// recorded at ten: the list read from the file must have room for what comes next.
+void BM_FirstEventAfterOpeningAMillionRatio(benchmark::State& state) {
+    const BigJournal& j = bigJournal();
+    Recorder small;
+    for (int i = 0; i < 10; ++i) small.commit();
+    double atTen = 0, afterOpen = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto opened = std::make_unique<Recorder>();
+        if (!loadSessionFile(opened->s, opened->ports, j.session)) std::abort();
+        state.ResumeTiming();
+        atTen += wallTimed([&] { small.commit(); });
+        afterOpen += wallTimed([&] { opened->commit(); });
+        if (opened->s.events.size() != 1'000'001) std::abort();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["ratio"] = afterOpen / atTen;
+    state.counters["ten_us"] = 1e6 * atTen / n;
+    state.counters["after_open_us"] = 1e6 * afterOpen / n;
+}
+
 BENCHMARK(BM_CommitWithJournalRatio)->Unit(benchmark::kMicrosecond)->Iterations(300);
 BENCHMARK(BM_RecoverToLoadRatio)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FirstEventAfterOpeningAMillionRatio)->Unit(benchmark::kMicrosecond)->Iterations(10);
 BENCHMARK(BM_UndoRedoAtAMillionRatio)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace

@@ -67,7 +67,7 @@ TeamState teamOf(const Session& s, std::vector<Player>&& players, std::vector<Pl
 void applyTeam(Session& s, Ports& ports, std::vector<Player>&& players, std::vector<PlayerButton>&& buttons) {
     Change c;
     c.description = "carga de dados de time";
-    c.steps.push_back(SetTeam{{s.roster, s.buttons.buttons}, teamOf(s, std::move(players), std::move(buttons))});
+    c.steps.push_back(SetTeam{TeamState{s.roster, s.buttons.buttons}, teamOf(s, std::move(players), std::move(buttons))});
     commitChange(s, ports, std::move(c));
 }
 

@@ -117,7 +117,7 @@ void putStep(ByteWriter& w, const Step& step) {
                    },
                    [&](const SetTeam& x) {
                        kind(StepKind::SetTeam);
-                       writeTeamSections(w, x.after.roster, x.after.buttons);
+                       writeTeamSections(w, x.after->roster, x.after->buttons);
                    },
                    [&](const SetComments& x) {
                        kind(StepKind::SetComments);
@@ -202,12 +202,12 @@ bool getStep(ByteReader& r, Step& step) {
     }
     case StepKind::SetTeam: {
         std::vector<Player> players;
-        SetTeam x;
+        TeamState after;
         std::string why;
-        if (!readTeamSections(r, players, x.after.buttons, why)) return false;
-        for (std::size_t i = 0; i < players.size(); ++i) x.after.roster[i] = std::move(players[i]);
-        x.after.roster.count = static_cast<std::int32_t>(players.size());
-        step = std::move(x);
+        if (!readTeamSections(r, players, after.buttons, why)) return false;
+        for (std::size_t i = 0; i < players.size(); ++i) after.roster[i] = std::move(players[i]);
+        after.roster.count = static_cast<std::int32_t>(players.size());
+        step = SetTeam{{}, std::move(after)};
         return true;
     }
     case StepKind::SetComments: {
@@ -384,18 +384,20 @@ bool decodeChange(std::string_view payload, Change& c) {
         return false;
     setFlags(c, flags);
     c.description.clear();
-    c.steps.clear();
     if ((k == FrameKind::NamedChange || k == FrameKind::NamedEvents) &&
         !getString(r, c.description, kMaxDescriptionBytes))
         return false;
     if (k == FrameKind::Events || k == FrameKind::NamedEvents) {
-        InsertEvents x;
-        if (!r.u32(x.row) || r.remaining() % kEventRecordSize != 0 ||
-            !getRecords(r, r.remaining() / kEventRecordSize, x.records))
-            return false;
-        c.steps.emplace_back(std::move(x));
-        return true;
+        // The commonest frame by far: a change decoded into again keeps its buffers.
+        if (c.steps.size() != 1 || !std::holds_alternative<InsertEvents>(c.steps[0])) {
+            c.steps.clear();
+            c.steps.emplace_back(InsertEvents{});
+        }
+        auto& x = std::get<InsertEvents>(c.steps[0]);
+        return r.u32(x.row) && r.remaining() % kEventRecordSize == 0 &&
+               getRecords(r, r.remaining() / kEventRecordSize, x.records);
     }
+    c.steps.clear();
     std::uint32_t steps = 0;
     if (!r.u32(steps) || steps > r.remaining()) return false;
     c.steps.resize(steps);

@@ -25,6 +25,7 @@ namespace {
 
 // A journal is never larger than its frames allow several times over; a bigger file is not one.
 constexpr std::uint64_t kMaxJournalBytes = std::uint64_t{16} << 30;
+constexpr std::size_t kPopulateBytes = std::size_t{256} << 20;
 
 // The journal's bytes, mapped rather than copied: a long match's journal is large.
 class JournalBytes {
@@ -46,7 +47,10 @@ public:
         }
         size_ = static_cast<std::size_t>(st.st_size);
         if (size_ > 0) {
-            void* m = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
+            // A journal of an ordinary match is mapped in whole at once; a huge one page by
+            // page as the frames are read, so that it never sits in memory whole.
+            const int populate = size_ <= kPopulateBytes ? MAP_POPULATE : 0;
+            void* m = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | populate, fd, 0);
             if (m == MAP_FAILED) {
                 error = "não foi possível ler \"" + path + "\": " + systemErrorText(errno);
                 close(fd);
@@ -253,6 +257,7 @@ bool recoverJournalBytes(const std::string& path, std::string_view bytes, Sessio
         if (history) {
             history->clear();
             history->forgetSaved();
+            history->reserve((bytes.size() - cur.pos) / 48);  // a recorded event's frame and more
         }
         Change c;
         while (cur.pos < bytes.size()) {
@@ -265,8 +270,10 @@ bool recoverJournalBytes(const std::string& path, std::string_view bytes, Sessio
             }
             ++report.changes;
             report.lastChangeTime = c.time;
-            if (history) followHistory(*history, std::move(c));
-            c = Change{};
+            if (history) {
+                followHistory(*history, std::move(c));
+                c = Change{};
+            }
         }
     }
     report.goodSize = cur.pos;

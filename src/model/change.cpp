@@ -66,11 +66,10 @@ void applyStep(Session& s, ProgramState* program, Step& step) {
                        s.events.set(x.row, x.after);
                    },
                    [&](SetTeam& x) {
-                       x.before.roster = s.roster;
-                       x.before.buttons = s.buttons.buttons;
-                       s.roster = x.after.roster;
-                       s.buttons.buttons = x.after.buttons;
-                       s.buttons.ready = !x.after.buttons.empty();
+                       x.before = TeamState{s.roster, s.buttons.buttons};
+                       s.roster = x.after->roster;
+                       s.buttons.buttons = x.after->buttons;
+                       s.buttons.ready = !x.after->buttons.empty();
                        if (s.buttons.ready) s.buttons.created = true;
                    },
                    [&](SetComments& x) {

@@ -3,6 +3,7 @@
 // short list of steps, each step holding what it replaces and what it puts in place, so the
 // same record is applied, written to the journal (its forward half) and undone (inverted).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -40,9 +41,25 @@ struct TeamState {
     TeamRoster roster;
     std::vector<PlayerButton> buttons;
 };
+// A team state held on the heap, shared and never changed once made: a roster is large, and
+// every step of the edit history would otherwise be as large as the largest step.
+class BoxedTeam {
+public:
+    BoxedTeam() = default;
+    BoxedTeam(TeamState t) : p_(std::make_shared<const TeamState>(std::move(t))) {}  // NOLINT: a value
+    const TeamState& operator*() const { return p_ ? *p_ : empty(); }
+    const TeamState* operator->() const { return &**this; }
+
+private:
+    static const TeamState& empty() {
+        static const TeamState none;
+        return none;
+    }
+    std::shared_ptr<const TeamState> p_;
+};
 struct SetTeam {
-    TeamState before;
-    TeamState after;
+    BoxedTeam before;
+    BoxedTeam after;
 };
 struct SetComments {
     std::string before;  // CP1252

@@ -30,6 +30,7 @@ public:
 
     void push(Change&& c);
     void clear();  // a fresh history, as after a load or a new game; the start counts as saved
+    void reserve(std::size_t n) { entries_.reserve(n); }
     bool canUndo() const { return position_ > 0; }
     bool canRedo() const { return position_ < entries_.size(); }
     const Change& nextUndo() const { return entries_[position_ - 1]; }
