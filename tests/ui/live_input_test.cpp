@@ -5,12 +5,17 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "files/session_file.h"
 #include "input/button_painter.h"
 #include "input/buttons.h"
 #include "input/field_pane.h"
 #include "input/field_pane_painter.h"
 #include "input/pane_pixels.h"
+#include "input/event_sheet_widget.h"
+#include "input/sheet_body_widget.h"
 #include "input/substitution_dialog.h"
+#include "journal/journal_file.h"
+#include "journal/recovery.h"
 #include "model/event_list.h"
 #include "ui_fixture.h"
 
@@ -84,6 +89,53 @@ TEST_F(LiveInput, PlayerFieldAndRightHalfRecordOneEventStampedWithTheClock) {
     EXPECT_EQ(std::tuple(e.period, e.minutes, e.seconds), std::tuple(1, 1, 5));
     EXPECT_TRUE(prompter.asked.empty()) << "the clock runs: no question at the release";
     EXPECT_FALSE(s().recording.playerGiven || s().recording.positionGiven || s().recording.actionGiven);
+}
+
+// Ten events a second by mouse, each a player, a field point and an action 30 ms apart: every
+// one is in the sheet, in the journal and in the saved file.
+TEST_F(LiveInput, TenEventsASecondByMouseAreAllRecorded) {
+    test::TempDir dir;
+    ASSERT_TRUE(desk.startJournal(QString::fromStdString(dir.path("diarios")), nullptr));
+    if (!window.eventSheet()) trigger(603);  // "Planilha de Eventos" open while recording
+    QApplication::processEvents();
+    runClock(10);
+    constexpr int kEvents = 40;
+    for (int i = 0; i < kEvents; ++i) {
+        click(player(static_cast<std::size_t>(i % 4)), {20, 10});
+        QTest::qWait(30);
+        clickField(QPoint(40 + 13 * i, 60 + 7 * i));
+        QTest::qWait(30);
+        clickRightHalf(static_cast<std::size_t>(i % 3));
+        QTest::qWait(30);
+    }
+    ASSERT_EQ(s().events.size(), static_cast<std::size_t>(kEvents));
+    for (int i = 0; i < kEvents; ++i) {
+        const FieldPoint p = stored(QPoint(40 + 13 * i, 60 + 7 * i));
+        ASSERT_EQ(s().events[static_cast<std::size_t>(i)].x, static_cast<std::uint32_t>(p.x)) << i;
+    }
+
+    // The sheet follows the appends: its last filled row shows the last event.
+    ASSERT_NE(window.eventSheet(), nullptr);
+    SheetBody* body = window.eventSheet()->body();
+    std::int64_t last = -1;
+    for (int r = 0; r < 64; ++r)
+        if (auto k = body->rowEventAt(r)) last = std::max(last, *k);
+    EXPECT_EQ(last, kEvents - 1);
+
+    Session back;
+    RecoveryReport report;
+    std::string why;
+    ASSERT_TRUE(recoverJournal(desk.journal()->path(), back, report, why)) << why;
+    EXPECT_EQ(back.events.size(), static_cast<std::size_t>(kEvents));
+    EXPECT_FALSE(report.damaged);
+
+    const std::string file = dir.path("rapido.vxs");
+    prompter.files.push_back(file);
+    ASSERT_TRUE(saveSession(s(), desk.ports(), true));
+    SessionData saved;
+    ASSERT_TRUE(readSessionFile(file, saved, why)) << why;
+    EXPECT_EQ(saved.events.size(), static_cast<std::size_t>(kEvents));
+    desk.endJournal();
 }
 
 TEST_F(LiveInput, TheLeftHalfIsWrongUpToTheMiddle) {
