@@ -256,7 +256,9 @@ bool Journal::checkpoint(const Session& s, bool fromFile, std::string& error) {
     }
     if (!copied) {
         image = serializeSession(s);
-        if (!base.hasFile) {
+        // The stamp of the file itself, so that recovery can still start from it while it
+        // has not changed; without a file, the image's own.
+        if (!base.hasFile || !fileStamp(base.path, base.size, base.crc)) {
             base.size = image.size();
             base.crc = crc32c(image);
         }

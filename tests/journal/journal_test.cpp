@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -159,11 +160,15 @@ struct FromFile {
     std::string base;
     std::string expected;  // the state after one deletion
 
-    // The base goes into `baseFolder`, or beside the journal when it is empty.
-    explicit FromFile(const std::string& baseFolder) {
+    // The base goes into `baseFolder`, or beside the journal when it is empty. With
+    // `noCopy`, no copy of it can be made beside the journal (a folder stands in its way).
+    explicit FromFile(const std::string& baseFolder, bool noCopy = false) {
         std::string why;
         journal = Journal::create(data.path("dados"), why);
         EXPECT_TRUE(journal) << why;
+        if (noCopy) {
+            EXPECT_EQ(mkdir((baseCopyPath(journal->path()) + ".tmp").c_str(), 0700), 0);
+        }
         log.journal = journal.get();
         for (std::uint32_t i = 0; i < 5; ++i) s.events.append({i, 1, 0, 0, 7000, 3, i, i});
         base = (baseFolder.empty() ? data.dir() : baseFolder) + "/jogo.vxs";
@@ -179,19 +184,37 @@ struct FromFile {
         std::string why;
         EXPECT_TRUE(writeSessionFile(other, base, why)) << why;
     }
+    // Another program writes over the file's own bytes, keeping its inode.
+    void rewriteBaseInPlace() {
+        Session other;
+        other.events.append({});
+        const std::string bytes = serializeSession(other);
+        int fd = open(base.c_str(), O_WRONLY | O_TRUNC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        close(fd);
+    }
 };
 
-TEST(Journal, AStartFromAFileKeepsALinkToItsBytesThatOutlivesTheFile) {
+TEST(Journal, AStartFromAFileKeepsACopyOfItsBytesThatOutlivesTheFile) {
     FromFile f("");
     const std::string link = baseCopyPath(f.journal->path());
-    ASSERT_EQ(access(link.c_str(), F_OK), 0) << "a hard link, not a copy of the image in the journal";
+    ASSERT_EQ(access(link.c_str(), F_OK), 0) << "a copy beside the journal, not an image in it";
+    struct stat copy {}, file {};
+    ASSERT_EQ(stat(link.c_str(), &copy), 0);
+    ASSERT_EQ(stat(f.base.c_str(), &file), 0);
+    EXPECT_NE(copy.st_ino, file.st_ino) << "its own bytes, not a second name for the file";
     RecoveryReport report;
     bool ok = false;
     EXPECT_TRUE(recovered(f.journal->path(), report, ok) == f.expected);
     EXPECT_TRUE(report.fromCopy);
     EXPECT_EQ(report.baseState, BaseState::Unchanged);
 
-    // The file is replaced by a save elsewhere: the link still holds the bytes it started from.
+    // The file is rewritten in place by another program: the copy keeps what it held.
+    f.rewriteBaseInPlace();
+    EXPECT_TRUE(recovered(f.journal->path(), report, ok) == f.expected);
+    EXPECT_EQ(report.baseState, BaseState::Changed);
+    // Replaced by a save elsewhere: the same.
     f.replaceBase();
     EXPECT_TRUE(recovered(f.journal->path(), report, ok) == f.expected);
     EXPECT_EQ(report.baseState, BaseState::Changed);
@@ -209,10 +232,9 @@ TEST(Journal, AStartFromAFileKeepsALinkToItsBytesThatOutlivesTheFile) {
     EXPECT_NE(access(link.c_str(), F_OK), 0);
 }
 
-TEST(Journal, WhereNoLinkCanBeMadeTheJournalHoldsTheImageAndADamagedOneFallsBackToTheFile) {
-    test::TempDir disk;  // another file system than the journal's, where there is a RAM one
-    FromFile f(disk.dir());
-    if (access(baseCopyPath(f.journal->path()).c_str(), F_OK) == 0) GTEST_SKIP() << "one file system only";
+TEST(Journal, WhereNoCopyCanBeMadeTheJournalHoldsTheImageAndADamagedOneFallsBackToTheFile) {
+    FromFile f("", true);
+    ASSERT_NE(access(baseCopyPath(f.journal->path()).c_str(), F_OK), 0);
     const std::string bytes = test::readFile(f.journal->path());
     const std::string copy = f.data.path("copia.vxj");
     // The image frame follows the magic and the base frame; spoil one of its bytes.
