@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/arranged.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -62,7 +64,7 @@ void BM_AnalysisWindowRepaint(benchmark::State& state) {
     MainWindow window(desk);
     window.resize(1200, 900);
     window.show();
-    startNewGame(desk.session(), desk.ports(), {}, 0);
+    desk.document().run(startNewGame, {}, 0);
     window.createLayout();
     desk.program().marks = mixedMarks();
     AnalysisWindow* w = showAnalysisWindow(window, desk);
@@ -100,7 +102,7 @@ void BM_AnalysisWindowRepaint(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCount);
     state.counters["ratio_to_marks_offscreen"] = windowSeconds / markSeconds;
     state.counters["marks_offscreen_ms"] = markSeconds * 1000.0 / static_cast<double>(state.iterations());
-    desk.session().modified = false;
+    vexto::test::arranged(desk).modified = false;
 }
 BENCHMARK(BM_AnalysisWindowRepaint)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/arranged.h"
+
 #include "app/desk.h"
 #include "bench_events.h"
 #include "input/event_sheet_widget.h"
@@ -35,18 +37,18 @@ struct SheetDesk {
 
     explicit SheetDesk(std::size_t n) {
         std::vector<EventRecord> records = bench::recordedEvents(n, kHeadroom);
-        desk.session().events.swap(records);
+        vexto::test::arranged(desk).events.swap(records);
         area.resize(1024, 700);
         sheet = new EventSheet(desk);
         area.addSubWindow(sheet);
         sheet->setGeometry(3, 530, 479, 160);
         area.show();
-        announceNewSession(desk.session(), desk.ports(), false);
+        desk.document().run(announceNewSession, false);
         QApplication::processEvents();
     }
     // One event through the road: a field click, the player, the action's right half.
     void record() {
-        Session& s = desk.session();
+        Session& s = vexto::test::arranged(desk);
         fieldPress(s, desk.field(), desk.ports(), 100, 50, 330, 210);
         fieldRelease(s, desk.field(), desk.ports(), 330, 210);
         choosePlayer(s, desk.ports(), 7);

@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/arranged.h"
+
 #include "app/desk.h"
 #include "bench_timing.h"
 #include "app/main_window.h"
@@ -37,7 +39,7 @@ struct LiveDesk {
             window.resize(window.width() + (1024 - c.width()), window.height() + (700 - c.height()));
             QApplication::processEvents();
         }
-        Session& s = desk.session();
+        Session& s = vexto::test::arranged(desk);
         startNewGame(s, desk.ports(), {}, 0);
         window.createLayout();
         rebuildPlayerButtons(s, desk.ports(), {"Ana, 7", "Bia, 9", "Caio, 10", "Duda, 11"});
@@ -73,7 +75,7 @@ void BM_CommitThroughWindows(benchmark::State& state) {
     for (auto _ : state) live->commitOne(k++);
     if (live->desk.session().events.size() != before + static_cast<std::size_t>(k))
         state.SkipWithError("an event was not recorded");
-    live->desk.session().modified = false;
+    vexto::test::arranged(live->desk).modified = false;
 }
 BENCHMARK(BM_CommitThroughWindows)->Arg(10)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
@@ -99,7 +101,7 @@ void BM_CommitAtAMillionToTenRatio(benchmark::State& state) {
     state.counters["ratio"] = atMillion / atTen;
     state.counters["ten_us"] = 1e6 * atTen / k;
     state.counters["million_us"] = 1e6 * atMillion / k;
-    small->desk.session().modified = large->desk.session().modified = false;
+    vexto::test::arranged(small->desk).modified = vexto::test::arranged(large->desk).modified = false;
 }
 BENCHMARK(BM_CommitAtAMillionToTenRatio)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
@@ -128,7 +130,7 @@ void BM_OpenAMillionFromTheMenuToInfoRatio(benchmark::State& state) {
             const std::string command = std::string(VEXTO_CLI) + " info '" + file + "' >/dev/null";
             if (std::system(command.c_str()) != 0) std::abort();
         });
-        live.desk.session().modified = false;
+        vexto::test::arranged(live.desk).modified = false;
         open += wallTimed([&] {
             live.prompter.files.push_back(file);
             live.window.runCommand(102);

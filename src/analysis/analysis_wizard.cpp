@@ -340,8 +340,9 @@ void runAddAnalysisWizard(MainWindow& window, Desk& desk, const MarkerEditor& ed
             --page;
         } else {
             if (page == 4 && left == 1) {
-                addAnalysisMarks(desk.session(), desk.program(), desk.ports(),
-                                 desk.program().analysis.relations == kRelationsTraceCarries);
+                desk.document().change([&](Session& s, Ports& p) {
+                    addAnalysisMarks(s, desk.program(), p, desk.program().analysis.relations == kRelationsTraceCarries);
+                });
                 window.runCommand(304);
             }
             page = 0;

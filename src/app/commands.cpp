@@ -64,9 +64,12 @@ bool MainWindow::sessionHasEvents() {
     return false;
 }
 
+bool MainWindow::saveGuarded(bool askForName) {
+    return desk_.document().change([&](Session& s, Ports& p) { return saveSession(s, p, askForName, fileGuard_); });
+}
+
 void MainWindow::runCommand(int id) {
-    Session& s = desk_.session();
-    Ports& p = desk_.ports();
+    const Session& s = desk_.session();
     switch (id) {
     case 101:
         if (unsavedDataMayGo()) newGame();
@@ -75,10 +78,10 @@ void MainWindow::runCommand(int id) {
         if (unsavedDataMayGo()) openSession();
         break;
     case 103:
-        if (sessionHasEvents()) saveSession(s, p, false, fileGuard_);
+        if (sessionHasEvents()) saveGuarded(false);
         break;
     case 104:
-        if (sessionHasEvents()) saveSession(s, p, true, fileGuard_);
+        if (sessionHasEvents()) saveGuarded(true);
         break;
     case 105:
         desk_.autosaveOn = !desk_.autosaveOn;
@@ -94,29 +97,29 @@ void MainWindow::runCommand(int id) {
         recoverSession();
         break;
     case 108:
-        exportAscii(s, p);
+        desk_.document().run(exportAscii);
         break;
     case kCommandExportCsv:
         // Semicolons and decimal commas: what spreadsheets in Portuguese open as columns.
-        exportCsv(s, p, ';');
+        desk_.document().run(exportCsv, ';');
         break;
     case 109:
-        if (unsavedDataMayGo()) importEventSequence(s, p);
+        if (unsavedDataMayGo()) desk_.document().run(importEventSequence);
         break;
     case 201:
         editTeamData(desk_, this);
         break;
     case 202:
-        loadTeamFile(s, p);
+        desk_.document().run(loadTeamFile);
         break;
     case 203:
-        saveTeamFile(s, p);
+        desk_.document().run(saveTeamFile);
         break;
     case 204:
-        toggleAnonymousPlayerMode(s, p);
+        desk_.document().run(toggleAnonymousPlayerMode);
         break;
     case 206:
-        removeTeamAndButtons(s, p);
+        desk_.document().run(removeTeamAndButtons);
         break;
     case 301:
         runAddAnalysisWizard(*this, desk_, [this](QWidget* owner) { editMarker(desk_.program(), owner); });
@@ -125,7 +128,7 @@ void MainWindow::runCommand(int id) {
         showAnalysisWindow(*this, desk_);  // only when none is open
         break;
     case 307:
-        deleteAllMarks(s, desk_.program(), p);
+        desk_.document().change([&](Session& s, Ports& p) { deleteAllMarks(s, desk_.program(), p); });
         break;
     case 309:
         exportAnalysisWindow(*this, desk_);
@@ -146,16 +149,16 @@ void MainWindow::runCommand(int id) {
         showReportDialog(desk_, this);
         break;
     case 401:
-        startClock(s, p);
+        desk_.document().run(startClock);
         break;
     case 402:
-        togglePauseClock(s, p);
+        desk_.document().run(togglePauseClock);
         break;
     case 403:
-        resetClock(s, p);
+        desk_.document().run(resetClock);
         break;
     case 404:
-        advancePeriod(s, p);
+        desk_.document().run(advancePeriod);
         break;
     case 405: {
         SetClockDialog dialog(desk_, this);
@@ -166,7 +169,7 @@ void MainWindow::runCommand(int id) {
         openHelp();
         break;
     case 601:
-        invertAttackDirection(s, p);
+        desk_.document().run(invertAttackDirection);
         break;
     case 603:
         if (!desk_.sheetShown) openEventSheet();
@@ -183,7 +186,7 @@ void MainWindow::runCommand(int id) {
         if (!desk_.statusShown) openStatusPane();
         break;
     case 701: case 702: case 703: case 704:
-        changeSport(s, p, static_cast<SportKind>(id - 701), false);
+        desk_.document().run(changeSport, static_cast<SportKind>(id - 701), false);
         updateChecks();
         break;
     case 751:
@@ -201,7 +204,7 @@ void MainWindow::newGame() {
     NewGameDialog dialog(desk_, this);
     if (dialog.exec() != QDialog::Accepted) return;
     fileGuard_.forget();  // the new game's file is locked when it is first saved
-    startNewGame(desk_.session(), desk_.ports(), utf8(dialog.fileName()), dialog.attackDirection());
+    desk_.document().run(startNewGame, utf8(dialog.fileName()), dialog.attackDirection());
     desk_.field().trail.clear();
     desk_.field().highlightOn = desk_.field().eraseOldPending = false;
     createLayout();
@@ -210,7 +213,9 @@ void MainWindow::newGame() {
 }
 
 void MainWindow::openSession() {
-    if (loadSession(desk_.session(), desk_.ports(), fileGuard_)) createLayout();
+    const bool loaded =
+        desk_.document().change([&](Session& s, Ports& p) { return loadSession(s, p, fileGuard_); });
+    if (loaded) createLayout();
 }
 
 void MainWindow::recoverSession() {
@@ -231,13 +236,13 @@ void MainWindow::recoverSession() {
         desk_.prompter().message(MessageIcon::Error, "Recuperar Sessão", "Não foi possível recuperar a sessão: " + why);
         return;
     }
-    adoptRecoveredSession(desk_.session(), desk_.ports(), std::move(recovered));
+    desk_.document().change([&](Session& s, Ports& p) { adoptRecoveredSession(s, p, std::move(recovered)); });
     createLayout();
 }
 
 bool MainWindow::openSessionFile(const QString& path) {
     if (!unsavedDataMayGo()) return false;
-    if (!loadGuardedSessionFile(desk_.session(), desk_.ports(), utf8(path), fileGuard_)) return false;
+    if (!desk_.document().run(loadGuardedSessionFile, utf8(path), fileGuard_)) return false;
     createLayout();
     return true;
 }

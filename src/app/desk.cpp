@@ -61,7 +61,7 @@ bool Desk::openJournal(const QString& folder, QString* error) {
 
 bool Desk::startJournal(const QString& folder, QString* error) {
     if (!openJournal(folder, error)) return false;
-    log_.checkpoint(session_, false, ports_.prompter);
+    log_.checkpoint(document_.session(), false, ports_.prompter);
     return true;
 }
 

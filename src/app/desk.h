@@ -17,6 +17,7 @@
 #include "model/ports.h"
 #include "model/program_state.h"
 #include "model/session.h"
+#include "model/session_document.h"
 
 namespace vexto {
 
@@ -28,9 +29,9 @@ public:
     Desk(Prompter& prompter, TimeSource& time, QObject* parent = nullptr);
     ~Desk() override;
 
-    // The session is changed only through the core's operations, given ports().
-    Session& session() { return session_; }
-    const Session& session() const { return session_; }
+    // The session is read here and changed only through the document's door.
+    const Session& session() const { return document_.session(); }
+    SessionDocument& document() { return document_; }
     ProgramState& program() { return program_; }
     Ports& ports() { return ports_; }
     ChangeLog& log() { return log_; }
@@ -94,11 +95,11 @@ private:
     friend class Relay;
     std::unique_ptr<Relay> relay_;
 
-    Session session_;
     ProgramState program_;
     FieldInput field_;
     ChangeLog log_;
     Ports ports_;
+    SessionDocument document_{ports_};
     std::unique_ptr<Journal> journal_;
     QString title_;
 };

@@ -36,6 +36,22 @@ void retire(QWidget* button) {
     button->deleteLater();
 }
 
+// The keys desktop programs give these file commands; the menus show them beside the items.
+QKeySequence commandKeys(int id) {
+    switch (id) {
+    case 101:
+        return QKeySequence(Qt::CTRL | Qt::Key_N);
+    case 102:
+        return QKeySequence(Qt::CTRL | Qt::Key_O);
+    case 103:
+        return QKeySequence(Qt::CTRL | Qt::Key_S);
+    case 104:
+        return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    default:
+        return {};
+    }
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Desk& desk, QWidget* parent) : QMainWindow(parent), desk_(desk) {
@@ -83,6 +99,7 @@ QAction* MainWindow::addCommand(QMenu* menu, int id, const QString& text, bool e
     QAction* a = menu->addAction(text);
     a->setObjectName(QStringLiteral("cmd%1").arg(id));
     a->setEnabled(enabled);
+    a->setShortcut(commandKeys(id));
     connect(a, &QAction::triggered, this, [this, id] { runCommand(id); });
     commands_[id] = a;
     return a;
@@ -152,14 +169,14 @@ void MainWindow::buildFullMenu() {
     undo_->setObjectName(QStringLiteral("undo"));
     undo_->setShortcut(QKeySequence::Undo);
     connect(undo_, &QAction::triggered, this, [this] {
-        undo(desk_.session(), desk_.ports());
+        desk_.document().run(undo);
         fileGuard_.follow(desk_.session().sessionFileName);
     });
     redo_ = data->addAction(QStringLiteral("&Refazer"));
     redo_->setObjectName(QStringLiteral("redo"));
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(redo_, &QAction::triggered, this, [this] {
-        redo(desk_.session(), desk_.ports());
+        desk_.document().run(redo);
         fileGuard_.follow(desk_.session().sessionFileName);
     });
     data->addSeparator();

@@ -81,6 +81,8 @@ private:
     void rebuildPlayerButtons();
     bool unsavedDataMayGo();
     bool sessionHasEvents();
+    // "&Salvar Sessão" and "Salvar Sessão &Como..." through the session file's guard.
+    bool saveGuarded(bool askForName);
     void newGame();
     void openSession();
     void recoverSession();

@@ -45,7 +45,9 @@ std::optional<std::string> offerRecovery(Desk& desk, MainWindow& window, const Q
         // history it holds. A damaged one is set aside, and the desk's journal starts from the
         // recovered session.
         const bool resumed = !report.damaged && desk.resumeJournal(path, report.goodSize, nullptr);
-        adoptRecoveredSession(desk.session(), desk.ports(), std::move(recovered), std::move(history), resumed);
+        desk.document().change([&](Session& s, Ports& p) {
+            adoptRecoveredSession(s, p, std::move(recovered), std::move(history), resumed);
+        });
         window.createLayout();
         if (!resumed) setJournalAside(path, std::time(nullptr), why);
         return report.sessionFileName;

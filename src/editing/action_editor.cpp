@@ -157,7 +157,7 @@ void editActions(Desk& desk, QWidget* owner) {
     // OK on the table as it stands is no change: no step to undo, nothing new to save.
     ActionTable installed = editor.screenActions();
     moveCarryLast(installed);
-    if (installed != desk.session().actions) applyScreenActions(desk.session(), desk.ports(), editor.screenActions());
+    if (installed != desk.session().actions) desk.document().run(applyScreenActions, editor.screenActions());
 }
 
 }  // namespace vexto

@@ -91,7 +91,7 @@ std::vector<std::string> PlayerButtonsDialog::chosen() const {
 void choosePlayerButtons(Desk& desk, QWidget* owner) {
     PlayerButtonsDialog dialog(desk, owner);
     if (dialog.exec() != QDialog::Accepted) return;
-    rebuildPlayerButtons(desk.session(), desk.ports(), dialog.chosen());
+    desk.document().run(rebuildPlayerButtons, dialog.chosen());
 }
 
 }  // namespace vexto

@@ -98,7 +98,7 @@ void editTeamData(Desk& desk, QWidget* owner) {
     const TeamRoster roster = dialog.roster();
     const TeamRoster& before = desk.session().roster;
     // OK on an unchanged table is no change: no step to undo, nothing new to save.
-    if (roster.count != before.count || roster.slots != before.slots) setRoster(desk.session(), desk.ports(), roster);
+    if (roster.count != before.count || roster.slots != before.slots) desk.document().run(setRoster, roster);
     choosePlayerButtons(desk, owner);
 }
 

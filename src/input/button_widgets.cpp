@@ -41,18 +41,18 @@ void ActionButtonWidget::paintEvent(QPaintEvent*) {
 
 void ActionButtonWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    Session& s = desk_.session();
+    const Session& s = desk_.session();
     if (index_ >= s.actions.size()) return;
     pressedHalf_ = actionButtonHalf(event->position().toPoint().x(), width());
     repaint();  // the pressed look shows before the event goes in
-    chooseAction(s, desk_.ports(), s.actions[index_].code, static_cast<std::uint8_t>(pressedHalf_));
+    desk_.document().run(chooseAction, s.actions[index_].code, static_cast<std::uint8_t>(pressedHalf_));
 }
 
 void ActionButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || pressedHalf_ == 0) return;
     pressedHalf_ = 0;
     repaint();
-    releaseAction(desk_.session(), desk_.ports());
+    desk_.document().run(releaseAction);
 }
 
 PlayerButtonWidget::PlayerButtonWidget(Desk& desk, std::size_t index, QWidget* parent)
@@ -79,10 +79,10 @@ void PlayerButtonWidget::paintEvent(QPaintEvent*) {
 
 void PlayerButtonWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    Session& s = desk_.session();
+    const Session& s = desk_.session();
     if (index_ >= s.buttons.buttons.size()) return;
     pressed_ = true;
-    choosePlayer(s, desk_.ports(), s.buttons.buttons[index_].number);
+    desk_.document().run(choosePlayer, s.buttons.buttons[index_].number);
     repaint();  // sunken at once
 }
 
@@ -93,7 +93,7 @@ void PlayerButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (event->button() != Qt::LeftButton || !pressed_) return;
     pressed_ = false;
-    releasePlayer(desk_.session(), desk_.ports());
+    desk_.document().run(releasePlayer);
     update();
 }
 
@@ -105,7 +105,7 @@ void PlayerButtonWidget::substitute() {
     if (dialog.exec() != QDialog::Accepted || !dialog.chosenLine()) return;
     const std::string line = *dialog.chosenLine();
     // The change rebuilds the column, this button included: nothing of it is used after.
-    substitutePlayer(desk_.session(), desk_.ports(), target, line);
+    desk_.document().run(substitutePlayer, target, line);
 }
 
 }  // namespace vexto

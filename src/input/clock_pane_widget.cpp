@@ -26,15 +26,15 @@ ClockPane::ClockPane(Desk& desk, QWidget* parent) : QWidget(parent), desk_(desk)
 }
 
 void ClockPane::updateDisplay() {
-    Session& s = desk_.session();
-    updateClock(s, desk_.ports());
+    const Session& s = desk_.session();
+    desk_.document().run(updateClock);
     if (isVisible()) repaint();
     if (!desk_.clockPaneShown) desk_.setTitle(qs(clockTitle(composeTitle(s.sessionFileName), s.clock)));
 }
 
 void ClockPane::tick() {
-    Session& s = desk_.session();
-    updateClock(s, desk_.ports());
+    const Session& s = desk_.session();
+    desk_.document().run(updateClock);
     // A running clock only needs the pane repainted; otherwise draw now (the title too).
     if (heldButton_ == -1 && s.clock.running && !s.clock.paused && desk_.clockPaneShown)
         update();
@@ -47,12 +47,12 @@ void ClockPane::tick() {
         return;
     }
     if (trailAgeingAllowed(s, desk_.field())) ageClickTrail(desk_.field(), desk_.ports());
-    autosaveTick(s, desk_.ports(), desk_.autosaveOn, desk_.autosave);
+    desk_.document().run(autosaveTick, desk_.autosaveOn, desk_.autosave);
 }
 
 void ClockPane::paintEvent(QPaintEvent*) {
-    Session& s = desk_.session();
-    updateClock(s, desk_.ports());
+    const Session& s = desk_.session();
+    desk_.document().run(updateClock);
     paintBorderedThroughCanvas(this, [&](Canvas& c) { paintClockPane(c, s.clock, heldButton_); });
 }
 
@@ -73,20 +73,18 @@ void ClockPane::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ClockPane::act(int button) {
-    Session& s = desk_.session();
-    Ports& ports = desk_.ports();
     switch (button) {
     case kClockStart:
-        startClock(s, ports);
+        desk_.document().run(startClock);
         break;
     case kClockPause:
-        togglePauseClock(s, ports);
+        desk_.document().run(togglePauseClock);
         break;
     case kClockReset:
-        if (desk_.prompter().askYesNo("Confirmação", "Você deseja resetar o relógio ?")) resetClock(s, ports);
+        if (desk_.prompter().askYesNo("Confirmação", "Você deseja resetar o relógio ?")) desk_.document().run(resetClock);
         break;
     case kClockAdvance:
-        advancePeriod(s, ports);  // asks whether the attack direction changes too
+        desk_.document().run(advancePeriod);  // asks whether the attack direction changes too
         break;
     default:
         break;

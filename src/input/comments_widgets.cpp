@@ -86,7 +86,7 @@ CommentsDialog::CommentsDialog(Desk& desk, QWidget* owner) : QDialog(owner), des
 void CommentsDialog::accept() {
     QString text = edit_->toPlainText();
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    setComments(desk_.session(), desk_.ports(), toCp1252(text));  // cut to what the session keeps
+    desk_.document().run(setComments, toCp1252(text));  // cut to what the session keeps
     QDialog::accept();
 }
 

@@ -151,7 +151,7 @@ void EditEventDialog::pointPicked(int x, int y) {
 }
 
 void EditEventDialog::accept() {
-    Session& s = desk_.session();
+    const Session& s = desk_.session();
     if (editIndex_ < s.events.size()) {
         EditEventFields f;
         if (players_->currentIndex() >= 0) f.player = players_->currentData().value<std::uint32_t>();
@@ -164,7 +164,7 @@ void EditEventDialog::accept() {
         f.seconds = utf8(seconds_->text());
         const EventRecord before = s.events[editIndex_];
         const EventRecord after = editedEvent(before, f);
-        if (after != before) editEventAt(s, desk_.ports(), editIndex_, after);  // nothing to undo otherwise
+        if (after != before) desk_.document().run(editEventAt, editIndex_, after);  // nothing to undo otherwise
     }
     QDialog::accept();
 }

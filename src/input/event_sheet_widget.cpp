@@ -16,7 +16,7 @@ EventSheet::EventSheet(Desk& desk, QWidget* parent) : QMdiSubWindow(parent), des
     setWindowTitle(QStringLiteral("Planilha de Eventos"));
     setAttribute(Qt::WA_DeleteOnClose);
     desk_.field().highlightOn = false;
-    selectEvent(desk_.session(), desk_.ports(), -1);
+    desk_.document().run(selectEvent, -1);
     body_ = new SheetBody(desk_, this);
     setWidget(body_);
     desk_.sheetShown = true;

@@ -142,21 +142,21 @@ void FieldPane::mousePressEvent(QMouseEvent* event) {
     setCursor(openCrossHair());
     const QPoint p = clientPoint(event);
     const QSize c = clientSize();
-    fieldPress(desk_.session(), desk_.field(), desk_.ports(), p.x(), p.y(), c.width(), c.height());
+    desk_.document().run(fieldPress, desk_.field(), p.x(), p.y(), c.width(), c.height());
 }
 
 void FieldPane::mouseMoveEvent(QMouseEvent* event) {
     // Only a plain left drag draws a carry.
     if (event->buttons() != Qt::LeftButton || event->modifiers() != Qt::NoModifier) return;
     const QPoint p = clientPoint(event);
-    if (fieldMove(desk_.session(), desk_.field(), desk_.ports(), p.x(), p.y())) drawDragAtOnce();
+    if (desk_.document().run(fieldMove, desk_.field(), p.x(), p.y())) drawDragAtOnce();
 }
 
 void FieldPane::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     setCursor(closedCrossHair());
     const QSize c = clientSize();
-    fieldRelease(desk_.session(), desk_.field(), desk_.ports(), c.width(), c.height());
+    desk_.document().run(fieldRelease, desk_.field(), c.width(), c.height());
 }
 
 }  // namespace vexto

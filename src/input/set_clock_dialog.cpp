@@ -22,8 +22,8 @@ std::uint32_t unsignedField(const QString& text) {
 
 SetClockDialog::SetClockDialog(Desk& desk, QWidget* owner) : QDialog(owner), desk_(desk) {
     setWindowTitle(QStringLiteral("Acertar Relógio"));
-    Session& s = desk_.session();
-    updateClock(s, desk_.ports());
+    const Session& s = desk_.session();
+    desk_.document().run(updateClock);
 
     auto field = [this](const char* name, std::uint32_t value) {
         auto* e = new QLineEdit(QString::number(value), this);
@@ -56,7 +56,7 @@ SetClockDialog::SetClockDialog(Desk& desk, QWidget* owner) : QDialog(owner), des
 
 void SetClockDialog::accept() {
     // The clock pane redraws when the core announces the new clock.
-    setClock(desk_.session(), desk_.ports(), unsignedField(period_->text()), unsignedField(minutes_->text()),
+    desk_.document().run(setClock, unsignedField(period_->text()), unsignedField(minutes_->text()),
              unsignedField(seconds_->text()));
     QDialog::accept();
 }

@@ -85,10 +85,10 @@ SheetBody::SheetBody(Desk& desk, QWidget* parent) : QAbstractScrollArea(parent),
         menu_->hide();  // before a dialog or a message opens over it
         switch (a->data().toInt()) {
             case kEditCommand: editRow(row); break;
-            case kInsertCommand: startInsertMode(desk_.session(), desk_.ports()); break;
+            case kInsertCommand: desk_.document().run(startInsertMode); break;
             case kDeleteCommand:
                 if (const auto k = rowEventAt(row))
-                    deleteEventAt(desk_.session(), desk_.ports(), static_cast<std::size_t>(*k));
+                    desk_.document().run(deleteEventAt, static_cast<std::size_t>(*k));
                 break;
         }
     });
@@ -213,7 +213,7 @@ void SheetBody::keyPressEvent(QKeyEvent* event) {
 void SheetBody::selectRow(std::int64_t k) {
     k = clampSelection(k, count());
     if (k < 0) return;
-    Session& s = desk_.session();
+    const Session& s = desk_.session();
     FieldInput& f = desk_.field();
     if (f.highlightOn) {
         f.oldX = f.highlightX;
@@ -224,7 +224,7 @@ void SheetBody::selectRow(std::int64_t k) {
     f.highlightOn = true;
     f.highlightX = e.x;
     f.highlightY = e.y;
-    selectEvent(s, desk_.ports(), static_cast<std::int32_t>(k));
+    desk_.document().run(selectEvent, static_cast<std::int32_t>(k));
     desk_.repaintField();
 }
 

@@ -100,7 +100,7 @@ void StatusPane::openWatchMenu() {
     body_->update();
     if (!chosen) return;
     if (const auto watched = watchedActionForId(chosen->data().toInt()))
-        setWatchedAction(desk_.session(), desk_.ports(), *watched);
+        desk_.document().run(setWatchedAction, *watched);
 }
 
 void StatusPane::paintEvent(QPaintEvent* event) {

@@ -75,9 +75,9 @@ void showReportDialog(Desk& desk, QWidget* owner) {
     ReportDialog dialog(owner);
     if (dialog.exec() != QDialog::Accepted) return;
     if (dialog.html())
-        writeHtmlReport(desk.session(), desk.ports(), dialog.options());
+        desk.document().run(writeHtmlReport, dialog.options());
     else
-        writeTextReport(desk.session(), desk.ports(), dialog.options());
+        desk.document().run(writeTextReport, dialog.options());
 }
 
 }  // namespace vexto

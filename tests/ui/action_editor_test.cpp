@@ -60,7 +60,7 @@ protected:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         };
     }
-    ActionTable& actions() { return desk.session().actions; }
+    ActionTable& actions() { return vexto::test::arranged(desk).actions; }
     QStringList visibleButtonNames() {
         QApplication::processEvents();
         QStringList names;
@@ -111,7 +111,7 @@ TEST_F(ActionEditorTest, ANewActionCopiedLastBecomesTheLastVisibleButtonWithTheC
 TEST_F(ActionEditorTest, TheTwoLimitsAreReportedAndOpenNothing) {
     ActionTable full;
     for (std::uint32_t i = 0; i < 18; ++i) full.push_back({"Acao " + std::to_string(i + 10), 9000 + i});
-    applyScreenActions(desk.session(), desk.ports(), full);
+    desk.document().run(applyScreenActions, full);
     edit([&](ActionEditor& d) {  // a "Novo Fundamento" would be unexpected
         press(d, "button102");
         ASSERT_EQ(prompter.asked.size(), 1u);
@@ -156,7 +156,7 @@ TEST_F(ActionEditorTest, NewNamesAreCutTo19CharactersAndAnyCodeIsTaken) {
 }
 
 TEST_F(ActionEditorTest, ScreenLinesStandForTheFirstActionOfTheirName) {
-    applyScreenActions(desk.session(), desk.ports(), {{"Chute", 9001}, {"Passe", 7000}, {"Chute", 9002}});
+    desk.document().run(applyScreenActions, {{"Chute", 9001}, {"Passe", 7000}, {"Chute", 9002}});
     edit([](ActionEditor& d) {
         select(d, 105, "Chute", 1);
         press(d, "button106");

@@ -50,10 +50,10 @@ TEST_F(AnalysisFixture, ExportWithoutAnAnalysisWindowIsRefused) {
 
 TEST_F(AnalysisFixture, TheExportedGifEqualsTheWindowsPixels) {
     desk.program().analysis.markerShape = kUseRosterMarkers;
-    addAnalysisMarks(desk.session(), desk.program(), desk.ports(), true);
+    addAnalysisMarks(vexto::test::arranged(desk), desk.program(), desk.ports(), true);
     desk.program().analysis.markerShape = kShapePlayerNumber;
     desk.program().analysis.markerColour = 0xFFFFFF;
-    addAnalysisMarks(desk.session(), desk.program(), desk.ports(), false);
+    addAnalysisMarks(vexto::test::arranged(desk), desk.program(), desk.ports(), false);
     trigger(304);
     AnalysisWindow* w = analysisWindow();
     ASSERT_NE(w, nullptr);
@@ -138,7 +138,7 @@ using test::AnalysisFixture;
 
 TEST_F(AnalysisFixture, TheHeatmapChosenFromTheContextMenuIsShownAndExported) {
     desk.program().analysis.markerShape = kUseRosterMarkers;
-    addAnalysisMarks(desk.session(), desk.program(), desk.ports(), false);
+    addAnalysisMarks(vexto::test::arranged(desk), desk.program(), desk.ports(), false);
     trigger(304);
     AnalysisWindow* w = analysisWindow();
     ASSERT_NE(w, nullptr);

@@ -29,7 +29,7 @@ protected:
         roster[0] = {"Ana", 7, {kShapeSquare, 0x0000FF}};
         roster[1] = {"Bia", 10, {kShapeCircle, 0x00FFFF}};
         roster[2] = {"Cida", 4, {kShapeStar, 0xFF0000}};
-        setRoster(desk.session(), desk.ports(), roster);
+        desk.document().run(setRoster, roster);
         // player, period, minutes, seconds, action, outcome, x, y
         const EventRecord events[] = {
             {7, 1, 5, 0, 7000, kOutcomeCorrect, 100, 50},   {7, 1, 6, 0, 7000, kOutcomeWrong, 120, 60},
@@ -38,7 +38,7 @@ protected:
             {7, 1, 30, 4, 7006, kOutcomeCorrect, 100, 90},   {7, 1, 30, 6, 7004, kOutcomeCorrect, 150, 120},
             {4, 1, 44, 0, 7002, kOutcomeCorrect, 30, 200},   {10, 2, 3, 0, 7000, kOutcomeCorrect, 300, 200},
         };
-        for (const EventRecord& e : events) desk.session().events.append(e);
+        for (const EventRecord& e : events) vexto::test::arranged(desk).events.append(e);
     }
 
     AnalysisWindow* analysisWindow() const { return findAnalysisWindow(window); }

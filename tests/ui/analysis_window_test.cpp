@@ -49,7 +49,7 @@ TEST_F(AnalysisFixture, KeepsTheFieldsProportionsWhenResized) {
     const QSize frame = w->size() - w->view()->size();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << sportIndex(c.sport) << " " << c.client.width() << "x" << c.client.height());
-        desk.session().sport = c.sport;
+        vexto::test::arranged(desk).sport = c.sport;
         w->resize(c.client + frame);
         EXPECT_EQ(w->view()->size(), c.settles);
         EXPECT_EQ(w->size(), c.settles + frame);
@@ -65,7 +65,7 @@ TEST_F(AnalysisFixture, ShowsTheMarksAsTheyComeAndGoAndUndoBringsThemBack) {
     EXPECT_EQ(empty, expectedPicture(w->view()->size()));
 
     desk.program().analysis.markerShape = kUseRosterMarkers;
-    ASSERT_EQ(addAnalysisMarks(desk.session(), desk.program(), desk.ports(), true), 10u);
+    ASSERT_EQ(addAnalysisMarks(vexto::test::arranged(desk), desk.program(), desk.ports(), true), 10u);
     QApplication::processEvents();
     const QImage marked = shown(w->view());
     EXPECT_NE(marked, empty);
@@ -91,18 +91,18 @@ TEST_F(AnalysisFixture, TheInsertBadgeAndTheSportReachTheWindow) {
     AnalysisWindow* w = analysisWindow();
     ASSERT_NE(w, nullptr);
     desk.program().analysis.markerShape = kShapePlayerNumber;
-    addAnalysisMarks(desk.session(), desk.program(), desk.ports(), false);
+    addAnalysisMarks(vexto::test::arranged(desk), desk.program(), desk.ports(), false);
     QApplication::processEvents();
     const QImage before = shown(w->view());
 
-    startInsertMode(desk.session(), desk.ports());
+    desk.document().run(startInsertMode);
     QApplication::processEvents();
     const QImage badge = shown(w->view());
     EXPECT_NE(badge, before);
     EXPECT_EQ(badge, expectedPicture(w->view()->size()));
 
     prompter.answers = {Answer::Yes};  // the events go with the sport; the marks stay
-    changeSport(desk.session(), desk.ports(), SportKind::BeachVolleyball, false);
+    desk.document().run(changeSport, SportKind::BeachVolleyball, false);
     QApplication::processEvents();
     EXPECT_FALSE(desk.program().marks.empty());
     EXPECT_NE(shown(w->view()), badge);

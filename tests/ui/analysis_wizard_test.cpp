@@ -246,10 +246,10 @@ TEST_F(AnalysisFixture, TooManyPlayersOrActionsAreRefusedOnTheirPage) {
     TeamRoster big;
     big.count = 17;
     for (int i = 0; i < 17; ++i) big[static_cast<std::size_t>(i)] = {"J" + std::to_string(i), 20 + i, {}};
-    setRoster(desk.session(), desk.ports(), big);
+    desk.document().run(setRoster, big);
     ActionTable many;
     for (std::uint32_t k = 0; k < 12; ++k) many.push_back({"F" + std::to_string(k), 8000 + k});
-    applyScreenActions(desk.session(), desk.ports(), many);
+    desk.document().run(applyScreenActions, many);
 
     struct Case {
         const char *check, *list, *all;

@@ -69,7 +69,7 @@ void fillBatchDialog(QDialog* d, const QString& prefix, const QString& width, co
 
 TEST_F(AnalysisFixture, ABatchWritesOnePictureForEachActionAndPlayerIntoTheChosenFolder) {
     // An analysis on screen before the batch: it stays as it is.
-    addAnalysisMarks(desk.session(), desk.program(), desk.ports(), false);
+    addAnalysisMarks(vexto::test::arranged(desk), desk.program(), desk.ports(), false);
     trigger(304);
     const MarkedEventList onScreen = desk.program().marks;
 

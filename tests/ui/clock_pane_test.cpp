@@ -20,7 +20,7 @@ namespace {
 
 class ClockPaneTest : public test::UiFixture {
 protected:
-    Session& s() { return desk.session(); }
+    Session& s() { return vexto::test::arranged(desk); }
     Ports& p() { return desk.ports(); }
     const GameClock& clock() { return desk.session().clock; }
     ClockPane* pane() { return window.clockPane(); }

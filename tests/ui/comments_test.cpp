@@ -20,7 +20,7 @@ namespace {
 
 class CommentsTest : public test::UiFixture {
 protected:
-    Session& s() { return desk.session(); }
+    Session& s() { return vexto::test::arranged(desk); }
     Ports& p() { return desk.ports(); }
     QList<CommentsWindow*> notes() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

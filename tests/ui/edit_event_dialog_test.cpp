@@ -25,7 +25,7 @@ protected:
         const std::vector<Player> players = {{"Ana", 10, {}}, {"Bia", 7, {}}, {"Caio", 1, {}}, {"Duda", 100, {}}};
         for (std::size_t i = 0; i < players.size(); ++i) roster[i] = players[i];
         roster.count = static_cast<std::int32_t>(players.size());
-        setRoster(desk.session(), desk.ports(), roster);
+        desk.document().run(setRoster, roster);
         recordMany(5);
         record(10, 100, 50, 7000);  // event 5: player 10, "Passe", correct
     }

@@ -70,7 +70,7 @@ TEST_F(SheetFixture, KeysScrollThenSelectAndRing) {
     setBodyHeight(158);
     QTest::keyClick(&window, Qt::Key_PageDown);
     EXPECT_EQ(selected(), -1) << "without player buttons the main window keeps its keys";
-    rebuildPlayerButtons(desk.session(), desk.ports(), {"Ana, 10"});
+    desk.document().run(rebuildPlayerButtons, {"Ana, 10"});
     QApplication::processEvents();
     struct Case {
         std::int64_t top, selected;  // before
@@ -89,7 +89,7 @@ TEST_F(SheetFixture, KeysScrollThenSelectAndRing) {
     };
     for (const Case& c : cases) {
         body()->verticalScrollBar()->setValue(static_cast<int>(c.top));
-        selectEvent(desk.session(), desk.ports(), static_cast<std::int32_t>(c.selected));
+        desk.document().run(selectEvent, static_cast<std::int32_t>(c.selected));
         ASSERT_EQ(body()->topIndex(), c.top);
         if (c.throughMainWindow)
             QTest::keyClick(&window, c.key);
@@ -131,7 +131,7 @@ TEST_F(SheetFixture, AScrollOrNewActionNamesRepaintEveryRowOnScreen) {
     counter.paints.clear();
     ActionTable renamed = desk.session().actions;
     renamed[0].name = "Toque";  // every row shows the new name
-    applyScreenActions(desk.session(), desk.ports(), renamed);
+    desk.document().run(applyScreenActions, renamed);
     QTest::qWait(20);
     for (int i = 0; i < sheetRowsInView(158); ++i) EXPECT_EQ(counter.paints[row(i)], 1) << "row " << i;
 }
@@ -300,7 +300,7 @@ TEST_F(SheetFixture, ClosingHidesTheRingAndTheMenuOpensItWithNothingSelected) {
 TEST_F(SheetFixture, ANewGameEmptiesTheSheetAndPutsOutTheRing) {
     recordMany(30);
     click(row(1), {50, 8});
-    startNewGame(desk.session(), desk.ports(), {}, 0);
+    desk.document().run(startNewGame, {}, 0);
     QApplication::processEvents();
     EXPECT_EQ(body()->topIndex(), 0);
     EXPECT_EQ(selected(), -1);

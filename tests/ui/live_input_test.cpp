@@ -35,10 +35,10 @@ protected:
         withButtons({"Ana, 7", "Bia, 9", "Caio, 10", "Duda, 11"});
     }
     void withButtons(const std::vector<std::string>& texts) {
-        rebuildPlayerButtons(desk.session(), desk.ports(), texts);
+        desk.document().run(rebuildPlayerButtons, texts);
         QApplication::processEvents();
     }
-    Session& s() { return desk.session(); }
+    Session& s() { return vexto::test::arranged(desk); }
     FieldPane* field() { return window.fieldPane(); }
     PlayerButtonWidget* player(std::size_t i) { return window.playerButtons().at(i); }
     ActionButtonWidget* action(std::size_t i) { return window.actionButtons().at(i); }
@@ -287,8 +287,8 @@ TEST_F(LiveInput, AResizeOfTheDeskWipesTheTrailFromThePicture) {
     clickField({300, 200});
     ASSERT_EQ(at(field()->picture(), 300, 200), rgb(0, 0, 0));
     const QRect pane = field()->geometry();
-    setClientSize(1024, 650);
-    ASSERT_EQ(field()->geometry(), pane) << "the field's size follows the desk's width only";
+    setClientSize(1024, 720);
+    ASSERT_EQ(field()->geometry(), pane) << "a taller desk leaves the field as it is";
     EXPECT_TRUE(desk.field().trail.empty());
     EXPECT_NE(at(field()->picture(), 300, 200), rgb(0, 0, 0));
 }

@@ -70,8 +70,8 @@ TEST_F(UiFixture, LayoutFiguresForASoccerDeskOf1024By700) {
 
 TEST_F(UiFixture, ClosingWithUnsavedDataAnsweredNoKeepsEverything) {
     newGame();
-    desk.session().events.append({});
-    desk.session().modified = true;
+    vexto::test::arranged(desk).events.append({});
+    vexto::test::arranged(desk).modified = true;
     prompter.answers = {Answer::No};
     EXPECT_FALSE(window.close());
     ASSERT_EQ(prompter.asked.size(), 1u);
@@ -89,7 +89,7 @@ namespace {
 
 TEST_F(UiFixture, CsvExportFromTheFileMenuWritesSemicolonsForPortugueseSpreadsheets) {
     newGame();
-    desk.session().events.append({7, 1, 2, 3, 7000, 3, 165, 105});
+    vexto::test::arranged(desk).events.append({7, 1, 2, 3, 7000, 3, 165, 105});
     test::TempDir dir;
     const std::string out = dir.path("jogo.csv");
     prompter.files.push_back(out);
@@ -112,7 +112,7 @@ TEST_F(UiFixture, AnExportOntoTheOpenSessionFileIsRefusedAndTheFileKept) {
     newGame();
     test::TempDir dir;
     const std::string session = dir.path("jogo.vxs");
-    desk.session().events.append({7, 1, 2, 3, 7000, 3, 165, 105});
+    vexto::test::arranged(desk).events.append({7, 1, 2, 3, 7000, 3, 165, 105});
     prompter.files.push_back(session);
     trigger(104);  // Salvar Sessão Como...
     const std::string saved = test::readFile(session);

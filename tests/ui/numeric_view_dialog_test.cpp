@@ -22,7 +22,7 @@ protected:
     // Passe: Goleiro (7) 3 correct and 1 wrong, Zagueiro (3) 4 wrong. Chute: one event of
     // player 0, outcome 0 (an import's), which counts as correct. Lateral (5) has nothing.
     void fill() {
-        Session& s = desk.session();
+        Session& s = vexto::test::arranged(desk);
         applyScreenActions(s, desk.ports(), {{"Passe", 7000}, {"Chute", 7004}});
         TeamRoster r;
         r[0] = {"Goleiro", 7, {}};
@@ -172,7 +172,7 @@ TEST_F(NumericViews, ATwentyThreePlayerRosterFillsEveryRow) {
     TeamRoster r;
     for (int i = 0; i < kRosterSlots; ++i) r[static_cast<std::size_t>(i)] = {"J" + std::to_string(i + 1), i + 1, {}};
     r.count = kRosterSlots;
-    setRoster(desk.session(), desk.ports(), r);
+    desk.document().run(setRoster, r);
     view(313, [](NumericViewDialog& d) {
         EXPECT_EQ(row(d, 0)[0], "J1 (1)");
         EXPECT_EQ(row(d, 22)[0], "J23 (23)");
@@ -185,7 +185,7 @@ TEST_F(NumericViews, LabelsKeepTheirShirtNumbersOnEveryPage) {
     fill();
     TeamRoster r = desk.session().roster;
     r[1].name = "Zagueiro Reserva Paulo Henrique";
-    setRoster(desk.session(), desk.ports(), r);
+    desk.document().run(setRoster, r);
     view(313, [](NumericViewDialog& d) {
         const QString longest = QStringLiteral("Zagueiro Reserva Paulo Henrique (3)");
         for (int page = 0; page < 2; ++page) {
@@ -210,11 +210,11 @@ TEST_F(NumericViews, TheCommandsOpenNothingWithoutEventsOrWithoutPlayersForThePa
         {true, true, 312, true},
     };
     for (const auto& c : cases) {
-        desk.session().events.clear();
-        removeTeamAndButtons(desk.session(), desk.ports());
+        vexto::test::arranged(desk).events.clear();
+        desk.document().run(removeTeamAndButtons);
         if (c.events || c.roster) fill();
-        if (!c.events) desk.session().events.clear();
-        if (!c.roster) removeTeamAndButtons(desk.session(), desk.ports());
+        if (!c.events) vexto::test::arranged(desk).events.clear();
+        if (!c.roster) desk.document().run(removeTeamAndButtons);
         bool opened = false;
         ModalDriver driver;
         driver.then<NumericViewDialog>([&](NumericViewDialog& d) {

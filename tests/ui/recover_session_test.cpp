@@ -51,7 +51,7 @@ TEST_F(RecoverSession, APickedJournalPutsItsSessionOnTheDeskUnsaved) {
     setAside(2, "", 1'700'000'100);
     setAside(3, "/tmp/final.vxs", 1'700'000'300);
     newGame();
-    desk.session().modified = true;
+    vexto::test::arranged(desk).modified = true;
     prompter.answers = {Answer::Yes};  // the unsaved work may go
 
     QStringList rows;

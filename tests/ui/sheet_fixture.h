@@ -33,7 +33,7 @@ protected:
     // One event through the road: a click on a 330 x 210 field (one pixel per soccer unit),
     // the player, then the action's half.
     void record(std::int32_t player, int x, int y, std::uint32_t code = 7000, std::uint8_t outcome = kOutcomeCorrect) {
-        Session& s = desk.session();
+        Session& s = vexto::test::arranged(desk);
         fieldPress(s, desk.field(), desk.ports(), x, y, 330, 210);
         fieldRelease(s, desk.field(), desk.ports(), 330, 210);
         choosePlayer(s, desk.ports(), player);

@@ -22,7 +22,7 @@ constexpr int kPasse = 7000, kCruzamento = 7001;
 
 class StatusPaneTest : public test::UiFixture {
 protected:
-    Session& s() { return desk.session(); }
+    Session& s() { return vexto::test::arranged(desk); }
     Ports& p() { return desk.ports(); }
     StatusPane* pane() { return window.statusPane(); }
     QWidget* body() { return pane()->body(); }

@@ -27,7 +27,7 @@ protected:
     void giveRoster(std::initializer_list<Player> players) {
         TeamRoster r;
         for (const Player& p : players) r[static_cast<std::size_t>(r.count++)] = p;
-        setRoster(desk.session(), desk.ports(), r);
+        desk.document().run(setRoster, r);
     }
     static QLineEdit* field(QWidget& d, int id) {
         auto* e = d.findChild<QLineEdit*>(QStringLiteral("edit%1").arg(id));
@@ -273,7 +273,7 @@ TEST_F(TeamDialogs, FifteenChosenLinesGiveTwelveButtonsTheFirstTwelve) {
 
 TEST_F(TeamDialogs, TheButtonsListStartsEmptyAndOkWithNothingRemovesEveryButton) {
     giveRoster({{"Goleiro", 1, {}}, {"Zagueiro", 2, {}}});
-    rebuildPlayerButtons(desk.session(), desk.ports(), {"Goleiro, 1", "Zagueiro, 2"});
+    desk.document().run(rebuildPlayerButtons, {"Goleiro, 1", "Zagueiro, 2"});
     const auto before = buttons();
 
     ModalDriver cancelling;
@@ -300,7 +300,7 @@ TEST_F(TeamDialogs, TheButtonsListStartsEmptyAndOkWithNothingRemovesEveryButton)
 
 TEST_F(TeamDialogs, CancelInTheTeamDialogChangesNothingAndShowsNoButtonsDialog) {
     giveRoster({{"Goleiro", 1, {}}});
-    rebuildPlayerButtons(desk.session(), desk.ports(), {"Goleiro, 1"});
+    desk.document().run(rebuildPlayerButtons, {"Goleiro, 1"});
     const auto buttonsBefore = buttons();
     const std::size_t steps = desk.log().history.pushes();
     const bool modified = desk.session().modified;

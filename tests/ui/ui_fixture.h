@@ -10,6 +10,7 @@
 
 #include "app/desk.h"
 #include "app/main_window.h"
+#include "support/arranged.h"
 #include "support/fakes.h"
 
 namespace vexto::test {
@@ -26,7 +27,7 @@ protected:
         setClientSize(1024, 700);
     }
     void TearDown() override {
-        desk.session().modified = false;  // no closing question at the end of a test
+        arranged(desk).modified = false;  // no closing question at the end of a test
     }
     // Resizes the main window so that its desk (the client area of the layout) is w x h.
     void setClientSize(int w, int h) {
@@ -39,7 +40,7 @@ protected:
     }
     // A new game with the dialog's defaults, as menu 101 and OK give it.
     void newGame() {
-        startNewGame(desk.session(), desk.ports(), {}, 0);
+        desk.document().run(startNewGame, {}, 0);
         window.createLayout();
         QApplication::processEvents();
     }
