@@ -106,8 +106,8 @@ void BM_CommitAtAMillionToTenRatio(benchmark::State& state) {
 BENCHMARK(BM_CommitAtAMillionToTenRatio)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // "&Abrir Sessão..." on a million-event file until the sheet has painted its last row,
-// against `vexto-cli info` on the same file as a whole process.
-void BM_OpenAMillionFromTheMenuToInfoRatio(benchmark::State& state) {
+// against loading the same file into a session in this process, with nothing to show.
+void BM_OpenAMillionFromTheMenuToLoadRatio(benchmark::State& state) {
     const std::string dir = [] {
         std::string t = "/tmp/vexto-bench-open-XXXXXX";
         return std::string(mkdtemp(t.data()));
@@ -126,9 +126,10 @@ void BM_OpenAMillionFromTheMenuToInfoRatio(benchmark::State& state) {
     if (!live.desk.openJournal(QString::fromStdString(dir + "/diarios"), nullptr)) std::abort();
     double open = 0, info = 0;
     for (auto _ : state) {
+        auto plain = std::make_unique<Session>();
         info += wallTimed([&] {
-            const std::string command = std::string(VEXTO_CLI) + " info '" + file + "' >/dev/null";
-            if (std::system(command.c_str()) != 0) std::abort();
+            QuietPorts quiet;
+            if (!loadSessionFile(*plain, quiet.ports, file)) std::abort();
         });
         vexto::test::arranged(live.desk).modified = false;
         open += wallTimed([&] {
@@ -142,13 +143,13 @@ void BM_OpenAMillionFromTheMenuToInfoRatio(benchmark::State& state) {
     const auto n = static_cast<double>(state.iterations());
     state.counters["ratio"] = open / info;
     state.counters["open_ms"] = 1000 * open / n;
-    state.counters["info_ms"] = 1000 * info / n;
+    state.counters["load_ms"] = 1000 * info / n;
     live.desk.endJournal();
     std::remove(file.c_str());
     ::rmdir((dir + "/diarios").c_str());
     ::rmdir(dir.c_str());
 }
-BENCHMARK(BM_OpenAMillionFromTheMenuToInfoRatio)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OpenAMillionFromTheMenuToLoadRatio)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace vexto
