@@ -217,6 +217,36 @@ TEST(JournalModel, RandomOperationsReplayToTheLiveSessionAndEveryPrefixToItsStat
     EXPECT_GT(failures, 0);
 }
 
+// The newest row selected, undone (the selection would name no event), saved, five more
+// recorded, and the program dies: all eight are back, and nothing is called damage.
+TEST(JournalModel, UndoThenSaveThenRecordingLosesNothing) {
+    ModelRun run(5);
+    auto record = [&](std::uint32_t player) {
+        EventRecord e;
+        e.player = player;
+        e.actionCode = 7000;
+        e.outcome = kOutcomeCorrect;
+        Change c;
+        c.description = "inclusão do evento";
+        c.steps.push_back(InsertEvents{static_cast<std::uint32_t>(run.s.events.size()), {e}});
+        commitChange(run.s, run.ports, std::move(c));
+    };
+    for (std::uint32_t p = 1; p <= 3; ++p) record(p);
+    selectEvent(run.s, run.ports, 2);
+    ASSERT_TRUE(undo(run.s, run.ports));
+    ASSERT_TRUE(saveSession(run.s, run.ports, true));
+    for (std::uint32_t p = 4; p <= 8; ++p) record(p);
+    const std::string path = run.flaky.journal->path();
+    run.flaky.journal.reset();
+    Session back;
+    RecoveryReport report;
+    std::string why;
+    ASSERT_TRUE(recoverJournal(path, back, report, why)) << why;
+    EXPECT_FALSE(report.damaged);
+    EXPECT_EQ(back.events.size(), 7u);
+    EXPECT_EQ(serializeSession(back), serializeSession(run.s));
+}
+
 // Undo and redo go on after a recovery with the changes the journal holds, named as before.
 TEST(JournalModel, AfterARecoveryUndoAndRedoReachTheRecoveredChanges) {
     ModelRun run(77);
