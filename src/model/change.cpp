@@ -48,6 +48,13 @@ bool rowsFit(const Session& s, const Change& c) {
     return true;
 }
 
+// A value step: what the session held becomes its `before`, its `after` takes the place.
+template <class StepT, class T>
+void replace(StepT& step, T& held) {
+    step.before = held;
+    held = step.after;
+}
+
 // Applies one step, first taking from the session what it replaces.
 void applyStep(Session& s, ProgramState* program, Step& step) {
     std::visit(Overload{
@@ -72,44 +79,20 @@ void applyStep(Session& s, ProgramState* program, Step& step) {
                        s.buttons.ready = !x.after->buttons.empty();
                        if (s.buttons.ready) s.buttons.created = true;
                    },
-                   [&](SetComments& x) {
-                       x.before = s.comments;
-                       s.comments = x.after;
-                   },
-                   [&](SetActions& x) {
-                       x.before = s.actions;
-                       s.actions = x.after;
-                   },
-                   [&](SetSport& x) {
-                       x.before = s.sport;
-                       s.sport = x.after;
-                   },
-                   [&](SetFileName& x) {
-                       x.before = s.sessionFileName;
-                       s.sessionFileName = x.after;
-                   },
-                   [&](SetAttackDirection& x) {
-                       x.before = s.attackDirection;
-                       s.attackDirection = x.after;
-                   },
+                   [&](SetComments& x) { replace(x, s.comments); },
+                   [&](SetActions& x) { replace(x, s.actions); },
+                   [&](SetSport& x) { replace(x, s.sport); },
+                   [&](SetFileName& x) { replace(x, s.sessionFileName); },
+                   [&](SetAttackDirection& x) { replace(x, s.attackDirection); },
                    [&](SetAnonymousMode& x) {
                        x.before = s.recording.anonymousPlayerMode;
                        s.recording.anonymousPlayerMode = x.after;
                        // Leaving the mode forgets the player it gave.
                        if (!x.after) s.recording.playerGiven = false;
                    },
-                   [&](SetSelection& x) {
-                       x.before = s.sheet.selectedIndex;
-                       s.sheet.selectedIndex = x.after;
-                   },
-                   [&](SetWatchedAction& x) {
-                       x.before = s.watchedAction;
-                       s.watchedAction = x.after;
-                   },
-                   [&](SetClock& x) {
-                       x.before = s.clock;
-                       s.clock = x.after;
-                   },
+                   [&](SetSelection& x) { replace(x, s.sheet.selectedIndex); },
+                   [&](SetWatchedAction& x) { replace(x, s.watchedAction); },
+                   [&](SetClock& x) { replace(x, s.clock); },
                    [&](InsertMarks& x) {
                        if (!program) return;
                        auto& m = program->marks;

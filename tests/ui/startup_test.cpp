@@ -9,6 +9,7 @@
 #include "files/session_file.h"
 #include "journal/journal_file.h"
 #include "journal/recovery.h"
+#include "support/journal_files.h"
 #include "model/change_log.h"
 #include "ui_fixture.h"
 
@@ -19,25 +20,8 @@ using test::UiFixture;
 
 // A program that recorded `events` events with the journal in `folder`, then died.
 void diedWhileRecording(const std::string& folder, int events, const std::string& fileName = {}) {
-    test::ScriptedPrompter prompter;
-    SessionObserver observer;
-    test::ManualTime time;
-    ChangeLog log;
-    Ports ports{prompter, observer, time, &log};
-    std::string why;
-    auto journal = Journal::create(folder, why);
-    ASSERT_TRUE(journal) << why;
-    log.journal = journal.get();
-    Session s;
-    startNewGame(s, ports, fileName, 0);
-    FieldInput pane;
-    for (int i = 0; i < events; ++i) {
-        choosePlayer(s, ports, 10 + i);
-        fieldPress(s, pane, ports, 20 * i, 30, 603, 383);
-        fieldRelease(s, pane, ports, 603, 383);
-        chooseAction(s, ports, 7000, 3);
-    }
-}  // the journal is closed without being removed: its lock is free, as after a crash
+    test::diedWithJournal(folder, events, fileName, 1'700'000'000);
+}
 
 class Recovery : public UiFixture {
 protected:
@@ -89,11 +73,11 @@ TEST_F(Recovery, ASessionOnTheCommandLineNeverThrowsTheRecoveredEventsAwayByDefa
     saved.events.append({7, 1, 2, 3, 7000, 3, 10, 20});
     std::string why;
     ASSERT_TRUE(writeSessionFile(saved, file, why));
-    diedWhileRecording(folder(), 3, file);
+    diedWhileRecording(folder(), 3, file);  // the file's event and three more
     prompter.answers = {Answer::Yes};
     startDesk(desk, window, {QString::fromStdString(data.path("./jogo.vxs"))}, QString::fromStdString(folder()));
     ASSERT_EQ(prompter.asked.size(), 1u) << prompter.last().title;
-    EXPECT_EQ(desk.session().events.size(), 3u);
+    EXPECT_EQ(desk.session().events.size(), 4u);
     EXPECT_TRUE(desk.session().modified);
 
     const std::string other = data.path("outro.vxs");
@@ -102,7 +86,7 @@ TEST_F(Recovery, ASessionOnTheCommandLineNeverThrowsTheRecoveredEventsAwayByDefa
     EXPECT_FALSE(window.openSessionFile(QString::fromStdString(other)));
     EXPECT_EQ(prompter.last().title, "Prestes a perder dados não salvos");
     EXPECT_EQ(prompter.last().enterGives, Answer::No);
-    EXPECT_EQ(desk.session().events.size(), 3u);
+    EXPECT_EQ(desk.session().events.size(), 4u);
     desk.endJournal();
 }
 
