@@ -237,7 +237,19 @@ void MainWindow::recoverSession() {
         return;
     }
     desk_.document().change([&](Session& s, Ports& p) { adoptRecoveredSession(s, p, std::move(recovered)); });
+    guardRecoveredFile(report);
     createLayout();
+}
+
+void MainWindow::guardRecoveredFile(const RecoveryReport& report) {
+    fileGuard_.forget();
+    if (!report.base.hasFile || report.base.path != report.sessionFileName) return;
+    // Known by its size and bytes only: whatever the file's place and time, its bytes decide.
+    FileStamp then;
+    then.size = report.base.size;
+    then.crc = report.base.crc;
+    fileGuard_.path = report.sessionFileName;
+    fileGuard_.stamp = then;
 }
 
 bool MainWindow::openSessionFile(const QString& path) {

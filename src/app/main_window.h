@@ -21,6 +21,8 @@ class QMenu;
 
 namespace vexto {
 
+struct RecoveryReport;
+
 class Desk;
 class FieldPane;
 class ClockPane;
@@ -57,6 +59,9 @@ public:
 
     // Opens a session file as "&Abrir Sessão..." does after its dialog.
     bool openSessionFile(const QString& path);
+    // A recovered session goes on in its file as its journal last knew it: a save notices
+    // what another program wrote there since.
+    void guardRecoveredFile(const RecoveryReport& report);
     void showSplash();
 
     FieldPane* fieldPane() const { return field_; }

@@ -48,6 +48,7 @@ std::optional<std::string> offerRecovery(Desk& desk, MainWindow& window, const Q
         desk.document().change([&](Session& s, Ports& p) {
             adoptRecoveredSession(s, p, std::move(recovered), std::move(history), resumed);
         });
+        window.guardRecoveredFile(report);
         window.createLayout();
         if (!resumed) setJournalAside(path, std::time(nullptr), why);
         return report.sessionFileName;

@@ -102,6 +102,29 @@ TEST_F(Recovery, NoSetsTheJournalAsideAndChangesNothing) {
     EXPECT_EQ(filesIn(".vxj."), 1);
 }
 
+// Another program wrote the recovered session's file after the journal's start: a save
+// onto it asks first, and Enter keeps the other program's file.
+TEST_F(Recovery, SavingARecoveredSessionNoticesAFileChangedSince) {
+    const std::string file = data.path("jogo.vxs");
+    Session saved;
+    saved.events.append({7, 1, 2, 3, 7000, 3, 10, 20});
+    std::string why;
+    ASSERT_TRUE(writeSessionFile(saved, file, why));
+    diedWhileRecording(folder(), 2, file);
+    saved.comments = "outro Vexto";
+    ASSERT_TRUE(writeSessionFile(saved, file, why));
+    const std::string theirs = test::readFile(file);
+    prompter.answers = {Answer::Yes, Answer::Cancel};
+    startDesk(desk, window, {}, QString::fromStdString(folder()));
+    ASSERT_EQ(desk.session().events.size(), 3u);
+    window.runCommand(103);
+    EXPECT_EQ(prompter.last().title, "Arquivo Alterado");
+    EXPECT_EQ(prompter.last().enterGives, Answer::Cancel);
+    EXPECT_TRUE(test::readFile(file) == theirs);
+    EXPECT_TRUE(desk.session().modified);
+    desk.endJournal();
+}
+
 TEST_F(UiFixture, ASessionNamedOnTheCommandLineOpensAsFromTheMenu) {
     test::TempDir dir;
     Session s;
