@@ -133,6 +133,24 @@ void announceStep(const Session& s, SessionObserver& o, const Step& step, RowFoc
                step);
 }
 
+// What the steps of a change touch beyond their own notices, told once per change: the
+// counts of the status pane, and the field's picture (the ring, the attack side, the ground).
+void announceDerived(SessionObserver& o, const Change& c) {
+    bool counts = false, picture = false;
+    for (const Step& st : c.steps) {
+        const bool rows = std::holds_alternative<InsertEvents>(st) || std::holds_alternative<EraseEvents>(st) ||
+                          std::holds_alternative<EditEvent>(st);
+        counts = counts || rows || std::holds_alternative<SetWatchedAction>(st) ||
+                 std::holds_alternative<SetAttackDirection>(st) || std::holds_alternative<SetActions>(st);
+        picture = picture || std::holds_alternative<SetSport>(st) || std::holds_alternative<SetSelection>(st) ||
+                  std::holds_alternative<SetAttackDirection>(st) || std::holds_alternative<EraseEvents>(st);
+    }
+    // An undo or a redo may move the ring and the counts in ways no single step names.
+    if (c.move != HistoryMove::None) counts = picture = true;
+    if (counts) o.statusInvalidated();
+    if (picture) o.fieldRepaint();
+}
+
 }  // namespace
 
 Change inverted(const Change& c) {
@@ -194,6 +212,7 @@ void commitChange(Session& s, Ports& ports, Change&& c, ProgramState* program) {
         s.modified = true;
     for (const Step& st : c.steps) announceStep(s, ports.observer, st, c.focus);
     if (s.sheet.selectedIndex != selectionBefore) ports.observer.selectionChanged(selectionBefore, s.sheet.selectedIndex);
+    announceDerived(ports.observer, c);
     if (log && c.undoable) {
         bool clears = c.clearsModified;
         log->history.push(std::move(c));

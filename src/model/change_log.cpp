@@ -89,8 +89,6 @@ void moveInHistory(Session& s, Ports& ports, const Change& entry, Change step, b
     else
         h.stepBack();
     if (touchesSaved) s.modified = !h.atSaved();
-    ports.observer.statusInvalidated();
-    ports.observer.fieldRepaint();
     ports.observer.historyChanged();
 }
 

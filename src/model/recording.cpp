@@ -131,9 +131,8 @@ void chooseAction(Session& s, Ports& ports, std::uint32_t code, std::uint8_t out
             return;
         }
     }
-    commitPendingEvent(s, ports);
+    commitPendingEvent(s, ports);  // its rows tell the status pane themselves
     ports.observer.recordingChanged();
-    ports.observer.statusInvalidated();
 }
 
 void releaseAction(Session& s, Ports& ports) {

@@ -91,12 +91,9 @@ bool changeSport(Session& s, Ports& ports, SportKind newSport, bool fromLoader) 
             c.clearsModified = true;
         }
     }
-    const bool cleared = c.clearsModified;
     c.steps.push_back(SetSport{s.sport, newSport});
     c.steps.push_back(SetActions{s.actions, defaultActions(newSport)});
     commitChange(s, ports, std::move(c));
-    if (cleared) ports.observer.statusInvalidated();
-    ports.observer.fieldRepaint();
     return true;
 }
 
@@ -127,7 +124,6 @@ bool deleteEventAt(Session& s, Ports& ports, std::size_t k) {
     if (count == 0) selected = -1;
     if (selected != s.sheet.selectedIndex) c.steps.push_back(SetSelection{s.sheet.selectedIndex, selected});
     commitChange(s, ports, std::move(c));
-    ports.observer.statusInvalidated();
     return true;
 }
 
@@ -138,7 +134,6 @@ bool editEventAt(Session& s, Ports& ports, std::size_t k, const EventRecord& e) 
     c.focus = RowFocus::Row;
     c.steps.push_back(EditEvent{static_cast<std::uint32_t>(k), s.events[k], e});
     commitChange(s, ports, std::move(c));
-    ports.observer.statusInvalidated();
     return true;
 }
 
@@ -154,7 +149,6 @@ void setWatchedAction(Session& s, Ports& ports, std::int32_t k) {
     Change c = journalOnly("fundamento observado");
     c.steps.push_back(SetWatchedAction{s.watchedAction, k});
     commitChange(s, ports, std::move(c));
-    ports.observer.statusInvalidated();
 }
 
 void setComments(Session& s, Ports& ports, std::string comments) {
@@ -172,7 +166,6 @@ void invertAttackDirection(Session& s, Ports& ports) {
     c.marksModified = false;  // the direction is not kept in the session file
     c.steps.push_back(SetAttackDirection{s.attackDirection, 1 - s.attackDirection});
     commitChange(s, ports, std::move(c));
-    ports.observer.statusInvalidated();
 }
 
 void startNewGame(Session& s, Ports& ports, const std::string& fileName, std::uint32_t attackDirection) {
@@ -245,7 +238,6 @@ void advancePeriod(Session& s, Ports& ports) {
     next.nextPeriod(ports.time.now());
     c.steps.push_back(SetClock{s.clock, next});
     commitChange(s, ports, std::move(c));
-    if (a == Answer::Yes) ports.observer.statusInvalidated();
 }
 
 void setClock(Session& s, Ports& ports, std::uint32_t period, std::uint32_t minutes, std::uint32_t seconds) {
