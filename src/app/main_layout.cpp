@@ -14,6 +14,9 @@ PixelRect sized(int x, int y, int width, int height) { return {x, y, std::max(0,
 constexpr int kFieldMargin = 195;  // the button columns right of the field pane
 constexpr int kClockWidth = 164;
 constexpr int kClockHeight = 30;
+// The sheet's and the status pane's height on a 1024 x 700 soccer desk: no layout gives
+// them less while the field can shrink instead.
+constexpr int kSheetHeight = 160;
 
 }  // namespace
 
@@ -52,6 +55,20 @@ MainWindowLayout layoutMainWindow(int W, int H, SportKind sport, std::size_t act
     l.fieldPane = sized(0, 0, wf, hf);
     l.eventSheet = moveEventSheet(l.fieldPane, H);
     l.statusPane = moveStatusPane(l.fieldPane, H);
+    if (l.eventSheet.height >= kSheetHeight) return l;
+
+    // A wide, low client: the field by width alone would push the sheet and the status
+    // pane (and the field's own bottom) off the window. The field keeps its proportions
+    // and gives up height until they have their room; they keep the full width left of
+    // the player column, so the width the field gives up is theirs, not an empty desk.
+    const int hMax = std::max(0, H - kSheetHeight - 13);  // sheet height H - (hMax - 2) - 15
+    const auto wShrunk =
+        std::min(wf, static_cast<int>(static_cast<double>(info.pictureWidth) / info.pictureHeight * hMax));
+    const auto hShrunk = static_cast<int>(static_cast<double>(info.pictureHeight) / info.pictureWidth * wShrunk);
+    l.fieldPane = sized(0, 0, wShrunk, hShrunk);
+    const PixelRect band{0, 0, wf, hShrunk};  // what lies below the field, as wide as the columns allow
+    l.eventSheet = moveEventSheet(band, H);
+    l.statusPane = moveStatusPane(band, H);
     return l;
 }
 

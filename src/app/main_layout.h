@@ -24,8 +24,11 @@ struct MainWindowLayout {
 // The whole layout for a main-window client area of W x H. The action spacing follows the
 // client height (actionButtonSpacing over the visible buttons), so the column fits after
 // every resize; the clock pane is hidden when the action column (hidden carry included) or
-// the player column leaves it no room. No rectangle has a negative size. A relayout also
-// empties the field pane's click trail, whose points are window pixels.
+// the player column leaves it no room. The field pane is as wide as the button columns
+// allow, unless that leaves the event sheet and the status pane less than 160 pixels below
+// it: then the field keeps its proportions and shrinks until they have them, and they keep
+// the full width left of the player column. No rectangle has a negative size. A relayout
+// also empties the field pane's click trail, whose points are window pixels.
 MainWindowLayout layoutMainWindow(int clientWidth, int clientHeight, SportKind sport, std::size_t actionCount,
                                   std::size_t visibleActionButtons, int playerButtonCount);
 

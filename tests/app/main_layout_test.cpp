@@ -44,6 +44,24 @@ TEST(MainLayout, FieldSheetAndStatusFollowTheClientArea) {
     }
 }
 
+TEST(MainLayout, ALowClientShrinksTheFieldAndGivesTheSheetAndStatusTheFullWidth) {
+    // By width alone the sheet would be less than 160 high (1280 x 800 soccer: 97; 1920 x 1080
+    // basketball: 135; 1366 x 650 futsal: 51). The field pane is then at most H - 173 high,
+    // in proportion; below it the sheet and the status pane share the W - 195 columns' width.
+    const std::vector<LayoutCase> cases = {
+        {SportKind::Soccer, 1280, 800, {0, 0, 985, 626}, {3, 629, 628, 161}, {649, 629, 434, 161}},
+        {SportKind::Basketball, 1920, 1080, {0, 0, 1678, 906}, {3, 909, 999, 161}, {1033, 909, 690, 161}},
+        {SportKind::Futsal, 1366, 650, {0, 0, 952, 476}, {3, 479, 678, 161}, {701, 479, 468, 161}},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(std::to_string(sportIndex(c.sport)) + " " + std::to_string(c.w) + "x" + std::to_string(c.h));
+        const MainWindowLayout l = layoutMainWindow(c.w, c.h, c.sport, 9, 8, 4);
+        EXPECT_EQ(show(l.fieldPane), show(c.field));
+        EXPECT_EQ(show(l.eventSheet), show(c.sheet));
+        EXPECT_EQ(show(l.statusPane), show(c.status));
+    }
+}
+
 TEST(MainLayout, ButtonColumnsAndClockPaneAtTheRightEdge) {
     // Soccer defaults: 9 actions, the carry hidden; (700 - 90) / 8 = 76 is 45 or more: 50.
     const MainWindowLayout l = layoutMainWindow(1024, 700, SportKind::Soccer, 9, 8, 4);
