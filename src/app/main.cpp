@@ -1,7 +1,9 @@
 // vexto: the desktop program.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QScreen>
+#include <QWindow>
 
 #include <ctime>
 
@@ -13,6 +15,24 @@
 #include "platform/qt_prompter.h"
 #include "platform/qt_text.h"
 #include "platform/qt_translations.h"
+
+namespace {
+
+// A question box is centred over its owner as the owner stands when the box opens. Before the
+// window system has shown the main window maximised it is still a small window in the
+// corner, so the questions of the start wait for that (briefly, should it never come).
+void waitUntilShown(QWidget& window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 2000) {
+        const QWindow* w = window.windowHandle();
+        if (w && w->isExposed()) break;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    QApplication::processEvents();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // A save past the file-size limit fails as a write and is reported, rather than ending
@@ -31,6 +51,7 @@ int main(int argc, char** argv) {
     prompter.setOwner(&window);
     window.resize(640, 480);
     window.showMaximized();
+    waitUntilShown(window);
     QStringList files;
     // Absolute, so that the title and every later save name the same file wherever it runs.
     for (const QString& a : QApplication::arguments().mid(1)) files << QFileInfo(a).absoluteFilePath();
