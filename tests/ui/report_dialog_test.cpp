@@ -29,6 +29,13 @@ protected:
         if (b->isChecked() != on) QTest::mouseClick(b, Qt::LeftButton);
         ASSERT_EQ(b->isChecked(), on) << name;
     }
+    // The example session, copied: a test that opens the shared file would hold its lock
+    // while another test process wants it.
+    std::string exampleCopy() {
+        const std::string copy = dir.path("jogo.vxs");
+        test::writeFile(copy, test::readFile(test::examplePath("jogo.vxs")));
+        return copy;
+    }
     static bool defaultsShown(QWidget& d) {
         return control(d, "radio102")->isChecked() && !control(d, "radio103")->isChecked() &&
                control(d, "check105")->isChecked() && control(d, "check106")->isChecked() &&
@@ -37,7 +44,7 @@ protected:
 };
 
 TEST_F(ReportDialogTest, AReportWrittenThroughTheDialogIsByteForByteTheCommandLinesReport) {
-    const std::string session = test::examplePath("jogo.vxs");
+    const std::string session = exampleCopy();
     ASSERT_TRUE(window.openSessionFile(QString::fromStdString(session)));
     ASSERT_FALSE(desk.session().events.empty());
     ASSERT_GT(desk.session().roster.size(), 0u);
@@ -89,7 +96,7 @@ TEST_F(ReportDialogTest, AReportWrittenThroughTheDialogIsByteForByteTheCommandLi
 }
 
 TEST_F(ReportDialogTest, CancelWritesNothingAndAsksNothing) {
-    ASSERT_TRUE(window.openSessionFile(QString::fromStdString(test::examplePath("jogo.vxs"))));
+    ASSERT_TRUE(window.openSessionFile(QString::fromStdString(exampleCopy())));
     prompter.asked.clear();
     for (bool escape : {false, true}) {
         ModalDriver driver;
