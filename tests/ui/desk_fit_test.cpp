@@ -32,7 +32,8 @@ TEST_F(UiFixture, TheDeskFitsEveryClientSizeForEverySport) {
     newGame();
     desk.document().run(rebuildPlayerButtons, std::vector<std::string>{"Ana, 7", "Bia, 9", "Caio, 10", "Duda, 11"});
     // In this order, so that each size also comes from a resize of the one before; 1280 x 650
-    // is what a maximised window gets on a 2560 x 1440 screen at scale factor 2.
+    // stands for a maximised window on a 2560 x 1440 screen at scale factor 2 (a 1280 x 720
+    // screen less the title bar, the menu and a panel).
     const std::vector<QSize> sizes = {{1024, 700},  {1280, 800},  {1366, 768}, {1920, 1080}, {1366, 650},
                                       {2560, 1440}, {1280, 650},  {1024, 560}, {1600, 700},  {1024, 768}};
     for (int k = 0; k < 4; ++k) {
