@@ -23,6 +23,21 @@ struct LayoutCase {
     PixelRect field, sheet, status;
 };
 
+// Each case's panes; with `moves`, the sheet and the status pane also come back to the same
+// places when they are moved back below the field.
+void expectLayouts(const std::vector<LayoutCase>& cases, bool moves) {
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(std::to_string(sportIndex(c.sport)) + " " + std::to_string(c.w) + "x" + std::to_string(c.h));
+        const MainWindowLayout l = layoutMainWindow(c.w, c.h, c.sport, 9, 8, 4);
+        EXPECT_EQ(show(l.fieldPane), show(c.field));
+        EXPECT_EQ(show(l.eventSheet), show(c.sheet));
+        EXPECT_EQ(show(l.statusPane), show(c.status));
+        if (!moves) continue;
+        EXPECT_EQ(show(moveEventSheet(l.fieldPane, c.h)), show(c.sheet));
+        EXPECT_EQ(show(moveStatusPane(l.fieldPane, c.h)), show(c.status));
+    }
+}
+
 TEST(MainLayout, FieldSheetAndStatusFollowTheClientArea) {
     const std::vector<LayoutCase> cases = {
         {SportKind::Soccer, 1024, 700, {0, 0, 829, 527}, {3, 530, 479, 160}, {496, 530, 331, 160}},
@@ -33,15 +48,7 @@ TEST(MainLayout, FieldSheetAndStatusFollowTheClientArea) {
         // 1280 x 944: field 1085 x 690 (690.45), client 1083 x 688.
         {SportKind::Soccer, 1280, 944, {0, 0, 1085, 690}, {3, 693, 628, 241}, {649, 693, 434, 241}},
     };
-    for (const LayoutCase& c : cases) {
-        SCOPED_TRACE(std::to_string(sportIndex(c.sport)) + " " + std::to_string(c.w) + "x" + std::to_string(c.h));
-        const MainWindowLayout l = layoutMainWindow(c.w, c.h, c.sport, 9, 8, 4);
-        EXPECT_EQ(show(l.fieldPane), show(c.field));
-        EXPECT_EQ(show(l.eventSheet), show(c.sheet));
-        EXPECT_EQ(show(l.statusPane), show(c.status));
-        EXPECT_EQ(show(moveEventSheet(l.fieldPane, c.h)), show(c.sheet));
-        EXPECT_EQ(show(moveStatusPane(l.fieldPane, c.h)), show(c.status));
-    }
+    expectLayouts(cases, true);
 }
 
 TEST(MainLayout, ALowClientShrinksTheFieldAndGivesTheSheetAndStatusTheFullWidth) {
@@ -53,13 +60,7 @@ TEST(MainLayout, ALowClientShrinksTheFieldAndGivesTheSheetAndStatusTheFullWidth)
         {SportKind::Basketball, 1920, 1080, {0, 0, 1678, 906}, {3, 909, 999, 161}, {1033, 909, 690, 161}},
         {SportKind::Futsal, 1366, 650, {0, 0, 952, 476}, {3, 479, 678, 161}, {701, 479, 468, 161}},
     };
-    for (const LayoutCase& c : cases) {
-        SCOPED_TRACE(std::to_string(sportIndex(c.sport)) + " " + std::to_string(c.w) + "x" + std::to_string(c.h));
-        const MainWindowLayout l = layoutMainWindow(c.w, c.h, c.sport, 9, 8, 4);
-        EXPECT_EQ(show(l.fieldPane), show(c.field));
-        EXPECT_EQ(show(l.eventSheet), show(c.sheet));
-        EXPECT_EQ(show(l.statusPane), show(c.status));
-    }
+    expectLayouts(cases, false);
 }
 
 TEST(MainLayout, ButtonColumnsAndClockPaneAtTheRightEdge) {

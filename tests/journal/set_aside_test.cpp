@@ -53,13 +53,18 @@ TEST(SetAsideJournals, NamesOfSetAsideJournalsOnly) {
     for (const auto& c : cases) EXPECT_EQ(isSetAsideJournalName(c.name), c.setAside) << c.name;
 }
 
-TEST(SetAsideJournals, ListNamesTheSessionItsEventsAndItsLastChangeNewestFirst) {
-    test::TempDir dir(test::TempDir::Memory);
-    const std::string folder = dir.path("diarios");
+// A session file for journals to start from.
+void writeOneEventSession(const std::string& path) {
     Session file;
     file.events.append({5, 1, 0, 0, 7000, 3, 1, 1});
     std::string why;
-    ASSERT_TRUE(writeSessionFile(file, dir.path("jogo.vxs"), why)) << why;
+    ASSERT_TRUE(writeSessionFile(file, path, why)) << why;
+}
+
+TEST(SetAsideJournals, ListNamesTheSessionItsEventsAndItsLastChangeNewestFirst) {
+    test::TempDir dir(test::TempDir::Memory);
+    const std::string folder = dir.path("diarios");
+    writeOneEventSession(dir.path("jogo.vxs"));
 
     setAside(test::diedWithJournal(folder, 2, "", 1'700'000'100), kNow);
     setAside(test::diedWithJournal(folder, 4, "/tmp/final.vxs", 1'700'000'300), kNow);
@@ -101,10 +106,7 @@ TEST(SetAsideJournals, PruningDeletesThoseOlderThanThirtyDaysButKeepsTheTenNewes
         SCOPED_TRACE(c.name);
         test::TempDir dir(test::TempDir::Memory);
         const std::string folder = dir.path("diarios");
-        Session file;
-        file.events.append({5, 1, 0, 0, 7000, 3, 1, 1});
-        std::string why;
-        ASSERT_TRUE(writeSessionFile(file, dir.path("jogo.vxs"), why)) << why;
+        writeOneEventSession(dir.path("jogo.vxs"));
         std::vector<std::pair<int, std::string>> journals;  // age, path
         for (std::size_t i = 0; i < c.ages.size(); ++i) {
             // Every other one started from a file and has a base copy.

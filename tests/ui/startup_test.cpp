@@ -23,6 +23,12 @@ void diedWhileRecording(const std::string& folder, int events, const std::string
     test::diedWithJournal(folder, events, fileName, 1'700'000'000);
 }
 
+Session oneEventSession() {
+    Session s;
+    s.events.append({7, 1, 2, 3, 7000, 3, 10, 20});
+    return s;
+}
+
 class Recovery : public UiFixture {
 protected:
     test::TempDir data;
@@ -69,8 +75,7 @@ TEST_F(Recovery, YesPutsTheLostSessionOnTheDeskUnsavedAndTheJournalGoesOn) {
 // and Enter keeps the recovered events.
 TEST_F(Recovery, ASessionOnTheCommandLineNeverThrowsTheRecoveredEventsAwayByDefault) {
     const std::string file = data.path("jogo.vxs");
-    Session saved;
-    saved.events.append({7, 1, 2, 3, 7000, 3, 10, 20});
+    Session saved = oneEventSession();
     std::string why;
     ASSERT_TRUE(writeSessionFile(saved, file, why));
     diedWhileRecording(folder(), 3, file);  // the file's event and three more
@@ -106,8 +111,7 @@ TEST_F(Recovery, NoSetsTheJournalAsideAndChangesNothing) {
 // onto it asks first, and Enter keeps the other program's file.
 TEST_F(Recovery, SavingARecoveredSessionNoticesAFileChangedSince) {
     const std::string file = data.path("jogo.vxs");
-    Session saved;
-    saved.events.append({7, 1, 2, 3, 7000, 3, 10, 20});
+    Session saved = oneEventSession();
     std::string why;
     ASSERT_TRUE(writeSessionFile(saved, file, why));
     diedWhileRecording(folder(), 2, file);
