@@ -25,6 +25,8 @@ PixelRect highlightEraseRect(int cw, int ch, SportKind sport, std::uint32_t oldX
     return {left, top, nearest(qx + 5) - left, nearest(qy + 5) - top};
 }
 
+std::uint32_t liveAttackIndication(const Session& s) { return s.attackDirection == 0 ? 1u : 0u; }
+
 FieldPaneView fieldPaneView(const Session& s, const FieldInput& pane, std::uint32_t attackIndication) {
     FieldPaneView v;
     v.sport = s.sport;

@@ -32,5 +32,8 @@ struct FieldPaneView {
 };
 // The view of a session and of the pane's own state (both must outlive the view).
 FieldPaneView fieldPaneView(const Session& s, const FieldInput& pane, std::uint32_t attackIndication);
+// The live field's "ATAQUE" arrow points where the session's team attacks, as the status pane
+// says (left to right: to the right); the analysis pictures keep their own indication.
+std::uint32_t liveAttackIndication(const Session& s);
 
 }  // namespace vexto

@@ -85,7 +85,7 @@ void FieldPane::renderPicture() {
         picture_ = QImage();
         return;
     }
-    const FieldPaneView view = fieldPaneView(desk_.session(), f, desk_.program().attackIndication);
+    const FieldPaneView view = fieldPaneView(desk_.session(), f, liveAttackIndication(desk_.session()));
     if (base_.size() != c || baseSport_ != view.sport || baseIndication_ != view.attackIndication ||
         baseInsert_ != view.insertMode) {
         base_ = QImage(c, QImage::Format_RGB32);
@@ -123,7 +123,7 @@ void FieldPane::drawDragAtOnce() {
         return;
     }
     const FieldInput& f = desk_.field();
-    const FieldPaneView view = fieldPaneView(desk_.session(), f, desk_.program().attackIndication);
+    const FieldPaneView view = fieldPaneView(desk_.session(), f, liveAttackIndication(desk_.session()));
     {
         Canvas canvas(picture_);
         paintFieldPaneMarks(canvas, view);

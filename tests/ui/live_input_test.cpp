@@ -138,6 +138,39 @@ TEST_F(LiveInput, TenEventsASecondByMouseAreAllRecorded) {
     desk.endJournal();
 }
 
+// The field's arrow and the status pane say the same: the side the team attacks, after a
+// new game, an inversion, its undo and redo, and a period change that changes sides.
+TEST_F(LiveInput, TheFieldsAttackArrowFollowsTheSessionsDirection) {
+    auto picture = [&] {
+        QApplication::processEvents();
+        return field()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    auto drawn = [&](std::uint32_t indication) {
+        const QSize c = field()->clientSize();
+        QImage expected(c, QImage::Format_RGB32);
+        Canvas canvas(expected);
+        paintFieldPane(canvas, fieldPaneView(s(), desk.field(), indication));
+        return expected;
+    };
+    auto shows = [&](std::uint32_t indication) {
+        const QSize c = field()->clientSize();
+        return picture().copy(1, 1, c.width(), c.height()) == drawn(indication);
+    };
+    ASSERT_EQ(s().attackDirection, 0u);
+    EXPECT_TRUE(shows(1)) << "left to right: the arrow points right";
+    desk.document().run(invertAttackDirection);
+    EXPECT_TRUE(shows(0));
+    desk.document().run(undo);
+    EXPECT_EQ(s().attackDirection, 0u);
+    EXPECT_TRUE(shows(1));
+    desk.document().run(redo);
+    EXPECT_TRUE(shows(0));
+    prompter.answers = {Answer::Yes};  // the period changes sides too
+    desk.document().run(advancePeriod);
+    EXPECT_EQ(s().attackDirection, 0u);
+    EXPECT_TRUE(shows(1));
+}
+
 TEST_F(LiveInput, TheLeftHalfIsWrongUpToTheMiddle) {
     const int w = action(0)->width();
     struct Case {
@@ -267,7 +300,7 @@ TEST_F(LiveInput, TheFieldShowsWhatItsPainterDrawsInsideABlackBorder) {
     QImage expected(c, QImage::Format_RGB32);
     {
         Canvas canvas(expected);
-        paintFieldPane(canvas, fieldPaneView(s(), desk.field(), desk.program().attackIndication));
+        paintFieldPane(canvas, fieldPaneView(s(), desk.field(), liveAttackIndication(s())));
     }
     EXPECT_EQ(shown.copy(1, 1, c.width(), c.height()), expected);
     EXPECT_TRUE(test::showsBitmap(expected, 5, 5, 335)) << "the insert badge";
