@@ -205,11 +205,13 @@ void BM_FirstEventAfterOpeningAMillionRatio(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) small.commit();
     double atTen = 0, afterOpen = 0;
     for (auto _ : state) {
+        // The event at ten in its steady state, before the load has filled the caches with
+        // the million; the first event after the load pays for whatever the load left cold.
+        atTen += wallTimed([&] { small.commit(); });
         state.PauseTiming();
         auto opened = std::make_unique<Recorder>();
         if (!loadSessionFile(opened->s, opened->ports, j.session)) std::abort();
         state.ResumeTiming();
-        atTen += wallTimed([&] { small.commit(); });
         afterOpen += wallTimed([&] { opened->commit(); });
         if (opened->s.events.size() != 1'000'001) std::abort();
     }
